@@ -1,0 +1,7 @@
+#include "generators.h"
+
+namespace datagen {
+
+bool write_samples(const Output&) { return true; }
+
+}  // namespace datagen

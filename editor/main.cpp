@@ -1,0 +1,10 @@
+#include "host/run.h"
+#include "velko.h"
+
+int main(int argc, char** argv) {
+    host::RunOptions defaults;
+    defaults.programName = "velko";
+    defaults.driveRoot = VELKO_DEFAULT_DRIVE;
+    defaults.currentDir = "\\VELKO\\";
+    return host::main_entry(argc, argv, defaults, velko_main);
+}

@@ -1,0 +1,40 @@
+// What a backend (SDL window or headless runner) provides to the machine. Host-internal.
+#pragma once
+
+#include <cstdint>
+#include <string>
+#include <vector>
+
+namespace host {
+
+class Machine;
+
+// One displayed picture: 320 x 200 RGB (graphics) or 640 x 400 RGB (text mode), 8 bits a
+// channel, before the 4:3 presentation.
+struct Picture {
+    int width = 0;
+    int height = 0;
+    std::vector<uint8_t> rgb;  // width * height * 3
+};
+
+class Backend {
+   public:
+    virtual ~Backend() = default;
+    // Host clock in microseconds since the machine started; monotonic.
+    virtual int64_t now_us() = 0;
+    // Sleeps until `deadline_us`, or until the next input event when `wakeOnInput`.
+    virtual void wait(int64_t deadline_us, bool wakeOnInput) = 0;
+    // Delivers pending input (moves, buttons, keys, close) into the machine.
+    virtual void pump(Machine& machine) = 0;
+    // Shows a new display tick's picture; the machine calls it at every 70 Hz tick.
+    virtual void present(Machine& machine) = 0;
+    // True when this backend can play sound (an audio device opened or a recording card).
+    virtual bool audio_available() = 0;
+    // Queues samples for background playback at `rate` Hz.
+    virtual void play_audio(const uint8_t* samples, uint32_t count, uint32_t rate) = 0;
+    // True when input is scripted and the script has run out (headless); the machine then
+    // ends the run at the next input poll.
+    virtual bool script_finished(int64_t now_us) { (void)now_us; return false; }
+};
+
+}  // namespace host

@@ -1,0 +1,26 @@
+// The VGA DAC: 256 colour registers of three 6-bit components, reached through its ports.
+#pragma once
+
+#include <cstdint>
+
+namespace host::dac {
+
+constexpr int kEntries = 256;
+
+void write_pel_mask(uint8_t mask);      // port 3C6h: every displayed index is ANDed with it
+uint8_t read_pel_mask();                // port 3C6h read
+void set_write_index(uint8_t index);    // port 3C8h: next data write goes to red of `index`
+void set_read_index(uint8_t index);     // port 3C7h: next data read comes from red of `index`
+// Port 3C9h write: red, green, blue in turn (low 6 bits kept); after blue the write index
+// moves to the next entry, wrapping from 255 to 0.
+void write_data(uint8_t value);
+// Port 3C9h read: the components of the read index in turn, auto-incrementing the same way.
+uint8_t read_data();
+
+// Direct look at one entry's component (0 red, 1 green, 2 blue), 0..63; tests and display.
+uint8_t component(int index, int rgb);
+
+// 6-bit component to the 8-bit level shown on screen: round(v * 255 / 63).
+constexpr uint8_t to_8bit(uint8_t v6) { return static_cast<uint8_t>((v6 * 255 + 31) / 63); }
+
+}  // namespace host::dac

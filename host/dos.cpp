@@ -1,0 +1,267 @@
+#include "dos.h"
+
+#include <algorithm>
+#include <cstring>
+#include <filesystem>
+#include <system_error>
+#include <vector>
+
+#include "dos_path.h"
+#include "machine.h"
+#include "text_screen.h"
+
+namespace host::dos {
+
+namespace fs = std::filesystem;
+
+namespace {
+
+constexpr uint16_t kFirstHandle = 5;  // 0..4 are the standard devices
+constexpr uint16_t kLastHandle = 19;  // DOS's default FILES=20
+constexpr uint16_t kBytesPerSector = 512;
+constexpr uint16_t kMaxSectorsPerCluster = 64;  // 32 KB clusters: DOS's 2 GB ceiling
+constexpr uint32_t kMaxClusters = 0xFFFF;
+
+std::optional<fs::path> resolve(const char* path, uint16_t& error, bool wildcards = false) {
+    auto& m = machine();
+    return resolve_dos_path(m.options().driveRoot, m.options().currentDir, path ? path : "", error,
+                            wildcards);
+}
+
+uint16_t add_file(std::FILE* file, uint16_t& handle) {
+    auto& files = machine().files;
+    for (uint16_t h = kFirstHandle; h <= kLastHandle; ++h) {
+        if (!files.count(h)) {
+            files[h].file = file;
+            handle = h;
+            return kOk;
+        }
+    }
+    std::fclose(file);
+    return kTooManyOpenFiles;
+}
+
+std::FILE* file_of(uint16_t handle) {
+    auto& files = machine().files;
+    const auto it = files.find(handle);
+    return it == files.end() ? nullptr : it->second.file;
+}
+
+// Matching entries of a search, in name order so that runs are repeatable.
+std::vector<fs::directory_entry> listing(const std::string& pattern, uint8_t attributes,
+                                         std::string& namePattern) {
+    std::vector<fs::directory_entry> entries;
+    uint16_t error = 0;
+    const auto target = resolve(pattern.c_str(), error, true);
+    if (!target) return entries;
+    namePattern = target->filename().string();
+    const fs::path dir = target->parent_path();
+    std::error_code ec;
+    for (fs::directory_iterator it(dir, ec), end; !ec && it != end; it.increment(ec)) {
+        const std::string name = it->path().filename().string();
+        if (!is_dos_name(name) || it->is_symlink(ec)) continue;
+        const bool isDir = it->is_directory(ec);
+        if (isDir && !(attributes & kAttrDirectory)) continue;
+        if (!isDir && !it->is_regular_file(ec)) continue;
+        if (dos_wildcard_match(namePattern, name)) entries.push_back(*it);
+    }
+    std::sort(entries.begin(), entries.end(),
+              [](const auto& a, const auto& b) { return a.path().filename() < b.path().filename(); });
+    return entries;
+}
+
+uint16_t fill_find(FindData& data) {
+    std::string namePattern;
+    const auto entries = listing(data.pattern, data.attributes, namePattern);
+    if (data.cursor >= int(entries.size())) return kNoMoreFiles;
+    const auto& entry = entries[size_t(data.cursor++)];
+    std::string name = entry.path().filename().string();
+    std::transform(name.begin(), name.end(), name.begin(),
+                   [](unsigned char c) { return static_cast<char>(std::toupper(c)); });
+    std::memset(data.name, 0, sizeof data.name);
+    std::memcpy(data.name, name.data(), std::min(name.size(), sizeof data.name - 1));
+    std::error_code ec;
+    data.size = entry.is_directory(ec) ? 0 : static_cast<uint32_t>(entry.file_size(ec));
+    return kOk;
+}
+
+}  // namespace
+
+uint16_t open(const char* path, Access access, uint16_t& handle) {
+    uint16_t error = 0;
+    const auto target = resolve(path, error);
+    if (!target) return error;
+    std::error_code ec;
+    if (!fs::exists(*target, ec)) return kFileNotFound;
+    if (fs::is_directory(*target, ec)) return kAccessDenied;
+    const char* mode = access == Access::read ? "rb" : "r+b";
+    std::FILE* file = std::fopen(target->c_str(), mode);
+    if (!file) return kAccessDenied;
+    return add_file(file, handle);
+}
+
+uint16_t create(const char* path, uint16_t& handle) {
+    uint16_t error = 0;
+    const auto target = resolve(path, error);
+    if (!target) return error;
+    std::error_code ec;
+    if (fs::is_directory(*target, ec)) return kAccessDenied;
+    std::FILE* file = std::fopen(target->c_str(), "w+b");
+    if (!file) return kAccessDenied;
+    return add_file(file, handle);
+}
+
+uint16_t read(uint16_t handle, void* buffer, uint16_t count, uint16_t& done) {
+    done = 0;
+    std::FILE* file = file_of(handle);
+    if (!file) return kInvalidHandle;
+    std::fflush(file);  // a read after a write needs the stream repositioned
+    done = static_cast<uint16_t>(std::fread(buffer, 1, count, file));
+    if (done < count && std::ferror(file)) {
+        std::clearerr(file);
+        return kReadFault;
+    }
+    std::clearerr(file);
+    return kOk;
+}
+
+uint16_t write(uint16_t handle, const void* buffer, uint16_t count, uint16_t& done) {
+    done = 0;
+    auto& m = machine();
+    std::FILE* file = file_of(handle);
+    if (!file) return kInvalidHandle;
+    uint16_t allowed = count;
+    const int64_t limit = m.options().diskFreeBytes;
+    if (limit >= 0) allowed = static_cast<uint16_t>(std::clamp<int64_t>(limit - m.bytesWritten, 0, count));
+    done = static_cast<uint16_t>(std::fwrite(buffer, 1, allowed, file));
+    m.bytesWritten += done;
+    if (done < allowed) {
+        std::clearerr(file);
+        return kWriteFault;
+    }
+    return kOk;  // a full disk gives a short count, as DOS does
+}
+
+uint16_t seek(uint16_t handle, int32_t offset, Origin origin, uint32_t& position) {
+    std::FILE* file = file_of(handle);
+    if (!file) return kInvalidHandle;
+    const int whence = origin == Origin::start ? SEEK_SET : origin == Origin::current ? SEEK_CUR : SEEK_END;
+    if (std::fseek(file, offset, whence) != 0) return kSeekError;
+    position = static_cast<uint32_t>(std::ftell(file));
+    return kOk;
+}
+
+uint16_t close(uint16_t handle) {
+    auto& files = machine().files;
+    const auto it = files.find(handle);
+    if (it == files.end()) return kInvalidHandle;
+    const int result = std::fclose(it->second.file);
+    files.erase(it);
+    return result == 0 ? kOk : kWriteFault;
+}
+
+uint16_t remove(const char* path) {
+    uint16_t error = 0;
+    const auto target = resolve(path, error);
+    if (!target) return error;
+    std::error_code ec;
+    if (!fs::is_regular_file(*target, ec)) return kFileNotFound;
+    return fs::remove(*target, ec) ? kOk : kAccessDenied;
+}
+
+uint16_t rename(const char* from, const char* to) {
+    uint16_t error = 0;
+    const auto source = resolve(from, error);
+    if (!source) return error;
+    const auto target = resolve(to, error);
+    if (!target) return error;
+    std::error_code ec;
+    if (!fs::is_regular_file(*source, ec)) return kFileNotFound;
+    fs::rename(*source, *target, ec);
+    return ec ? kAccessDenied : kOk;
+}
+
+uint16_t make_directory(const char* path) {
+    uint16_t error = 0;
+    const auto target = resolve(path, error);
+    if (!target) return error;
+    std::error_code ec;
+    if (fs::is_directory(*target, ec)) return kOk;
+    return fs::create_directory(*target, ec) ? kOk : kAccessDenied;
+}
+
+uint16_t find_first(const char* pattern, uint8_t attributes, FindData& data) {
+    data = FindData{};
+    data.pattern = pattern ? pattern : "";
+    data.attributes = attributes;
+    return fill_find(data);
+}
+
+uint16_t find_next(FindData& data) { return fill_find(data); }
+
+bool free_space(uint8_t drive, DiskSpace& space) {
+    constexpr uint8_t kCurrentDrive = 0, kDriveC = 3;
+    if (drive != kCurrentDrive && drive != kDriveC) return false;
+    auto& m = machine();
+    std::error_code ec;
+    const auto info = fs::space(m.options().driveRoot, ec);
+    if (ec) return false;
+    uint64_t total = info.capacity;
+    uint64_t available = info.available;
+    if (m.options().diskFreeBytes >= 0)
+        available = static_cast<uint64_t>(std::max<int64_t>(0, m.options().diskFreeBytes - m.bytesWritten));
+    uint16_t sectors = 1;
+    while (sectors < kMaxSectorsPerCluster && total / (uint64_t(kBytesPerSector) * sectors) > kMaxClusters)
+        sectors = static_cast<uint16_t>(sectors * 2);
+    const uint64_t cluster = uint64_t(kBytesPerSector) * sectors;
+    space.sectorsPerCluster = sectors;
+    space.bytesPerSector = kBytesPerSector;
+    space.totalClusters = static_cast<uint16_t>(std::min<uint64_t>(total / cluster, kMaxClusters));
+    space.availableClusters =
+        static_cast<uint16_t>(std::min<uint64_t>(available / cluster, space.totalClusters));
+    return true;
+}
+
+void flush_key_buffer() {
+    auto& m = machine();
+    m.sync();
+    m.keyboard.buffer.clear();
+}
+
+uint8_t read_key() {
+    auto& m = machine();
+    m.sync();
+    while (m.keyboard.buffer.empty()) {
+        m.idle_poll();
+    }
+    const uint8_t code = m.keyboard.buffer.front();
+    m.keyboard.buffer.pop_front();
+    return code;
+}
+
+bool key_waiting() {
+    auto& m = machine();
+    m.sync();
+    return !m.keyboard.buffer.empty();
+}
+
+void print(const char* text) { text::print(text); }
+
+void exit(int status) { throw ProgramExit{status}; }
+
+void delay(uint32_t milliseconds) {
+    auto& m = machine();
+    m.sleep_until(m.now_us() + int64_t(milliseconds) * 1000, false);
+}
+
+uint32_t milliseconds() { return static_cast<uint32_t>(machine().now_us() / 1000); }
+
+bool close_requested() {
+    auto& m = machine();
+    m.sync();
+    return m.closeRequested;
+}
+
+void clear_close_request() { machine().closeRequested = false; }
+
+}  // namespace host::dos

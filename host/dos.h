@@ -1,0 +1,101 @@
+// DOS services (interrupt 21h): files, directory search, console keys, free space, exit.
+// DOS paths map onto the host folder that is drive C:, case-insensitively, and never leave it.
+#pragma once
+
+#include <cstdint>
+#include <string>
+
+namespace host::dos {
+
+// DOS error codes returned by the file services (0 means success).
+enum Error : uint16_t {
+    kOk = 0,
+    kFileNotFound = 2,
+    kPathNotFound = 3,
+    kTooManyOpenFiles = 4,
+    kAccessDenied = 5,
+    kInvalidHandle = 6,
+    kInvalidAccess = 12,
+    kNoMoreFiles = 18,
+    kSeekError = 25,
+    kWriteFault = 29,
+    kReadFault = 30,
+};
+
+enum class Access : uint8_t { read = 0, write = 1, readWrite = 2 };
+enum class Origin : uint8_t { start = 0, current = 1, end = 2 };
+
+// 3Dh: opens an existing file; on success stores the handle.
+uint16_t open(const char* path, Access access, uint16_t& handle);
+// 3Ch: creates a file or truncates an existing one, opened for reading and writing.
+uint16_t create(const char* path, uint16_t& handle);
+// 3Fh: reads up to `count` bytes; `done` receives how many were read (0 at the end).
+uint16_t read(uint16_t handle, void* buffer, uint16_t count, uint16_t& done);
+// 40h: writes `count` bytes; `done` receives how many were written (short when the disk is full).
+uint16_t write(uint16_t handle, const void* buffer, uint16_t count, uint16_t& done);
+// 42h: moves the file pointer; `position` receives the new position from the start.
+uint16_t seek(uint16_t handle, int32_t offset, Origin origin, uint32_t& position);
+// 3Eh: closes the handle (pending writes reach the disk).
+uint16_t close(uint16_t handle);
+// 41h: deletes a file.
+uint16_t remove(const char* path);
+// 56h: renames a file; an existing target is replaced (as a host rename does).
+uint16_t rename(const char* from, const char* to);
+// 39h: creates a directory (existing ones are fine).
+uint16_t make_directory(const char* path);
+
+// Directory search state of 4Eh/4Fh (the disk transfer area).
+struct FindData {
+    char name[13] = {};      // 8.3 name, upper case, NUL-terminated ("WALK.VKA")
+    uint8_t attributes = 0;  // 20h archive, 01h read-only
+    uint32_t size = 0;
+    int cursor = 0;          // host's place in the listing
+    std::string pattern;     // host's copy of the search
+};
+constexpr uint8_t kAttrReadOnly = 0x01;
+constexpr uint8_t kAttrHidden = 0x02;
+constexpr uint8_t kAttrSystem = 0x04;
+constexpr uint8_t kAttrDirectory = 0x10;
+constexpr uint8_t kAttrArchive = 0x20;
+
+// 4Eh: first entry matching the pattern ("\VELKO\ANIM\*.VKA"); `attributes` 0 asks for
+// normal files only. Host entries that have no 8.3 name are skipped. kNoMoreFiles if none.
+uint16_t find_first(const char* pattern, uint8_t attributes, FindData& data);
+// 4Fh: the next matching entry, or kNoMoreFiles.
+uint16_t find_next(FindData& data);
+
+// 36h: free space of a drive (0 current, 1 A:, 3 C:), in DOS's 16-bit fields. Returns false
+// for a drive that does not exist (DOS answers FFFFh in AX).
+struct DiskSpace {
+    uint16_t sectorsPerCluster = 0;
+    uint16_t availableClusters = 0;
+    uint16_t bytesPerSector = 0;
+    uint16_t totalClusters = 0;
+};
+bool free_space(uint8_t drive, DiskSpace& space);
+
+// 0Ch with no follow-up: throws away every key waiting in the BIOS key buffer.
+void flush_key_buffer();
+// 07h/08h: waits for a key and returns its code without echo; an extended key gives 00h
+// first and its scan code on the next call.
+uint8_t read_key();
+// 0Bh: true when a key is waiting.
+bool key_waiting();
+
+// 09h/40h on handle 1: writes text to standard output (the text screen, and the terminal).
+void print(const char* text);
+
+// 4Ch: ends the program with `status`. Never returns.
+[[noreturn]] void exit(int status);
+
+// Millisecond wait (the runtime's delay()).
+void delay(uint32_t milliseconds);
+// Milliseconds since the program started, on the host clock.
+uint32_t milliseconds();
+
+// True when the user asked to close the window (or the script did); the program decides
+// what that means. clear_close_request() forgets the request.
+bool close_requested();
+void clear_close_request();
+
+}  // namespace host::dos

@@ -1,0 +1,134 @@
+#include "run.h"
+
+#include <cstdlib>
+#include <fstream>
+#include <iostream>
+#include <sstream>
+
+#include "headless/headless_backend.h"
+#include "headless/script.h"
+#include "machine.h"
+#include "sdl/sdl_backend.h"
+
+namespace host {
+
+namespace {
+
+constexpr const char* kUsage =
+    "host options (the DOS program itself takes none):\n"
+    "  --headless          run without a window, in virtual time\n"
+    "  --script FILE       headless: read input and snapshots from FILE\n"
+    "  --snapshots DIR     headless: directory for snapshot files (default .)\n"
+    "  --drive DIR         host folder that is drive C:\n"
+    "  --cwd PATH          DOS current directory at start, e.g. \\VELKO\\\n"
+    "  --scale N           window scale (default: largest that fits)\n"
+    "  --fullscreen        start in fullscreen (Alt+Enter toggles)\n"
+    "  --no-mouse          no mouse driver installed\n"
+    "  --no-sound          no sound card\n"
+    "  --no-display        BIOS reports no VGA\n"
+    "  --cpu286            the processor test reports a 286\n"
+    "  --max-ms N          headless: stop after N ms of virtual time\n"
+    "  --quiet             do not mirror the text screen to standard output\n";
+
+[[noreturn]] void usage_error(const std::string& program, const std::string& message) {
+    std::cerr << program << ": " << message << "\n" << kUsage;
+    std::exit(2);
+}
+
+}  // namespace
+
+RunOptions parse_command_line(int argc, char** argv, RunOptions o) {
+    for (int i = 1; i < argc; ++i) {
+        const std::string a = argv[i];
+        auto value = [&]() -> std::string {
+            if (i + 1 >= argc) usage_error(o.programName, a + " needs a value");
+            return argv[++i];
+        };
+        auto number = [&]() -> long long {
+            const std::string v = value();
+            char* end = nullptr;
+            const long long n = std::strtoll(v.c_str(), &end, 10);
+            if (v.empty() || *end || n < 0) usage_error(o.programName, a + " needs a number");
+            return n;
+        };
+        if (a == "--headless") o.backend = BackendKind::headless;
+        else if (a == "--script") o.scriptPath = value();
+        else if (a == "--snapshots") o.snapshotDir = value();
+        else if (a == "--drive") o.driveRoot = value();
+        else if (a == "--cwd") o.currentDir = value();
+        else if (a == "--scale") o.scale = static_cast<int>(number());
+        else if (a == "--fullscreen") o.fullscreen = true;
+        else if (a == "--no-mouse") o.mousePresent = false;
+        else if (a == "--no-sound") o.soundPresent = false;
+        else if (a == "--no-display") o.displayPresent = false;
+        else if (a == "--cpu286") o.cpu386 = false;
+        else if (a == "--max-ms") o.maxVirtualMs = number();
+        else if (a == "--quiet") o.echoText = false;
+        else if (a == "--help" || a == "-h") {
+            std::cout << kUsage;
+            std::exit(0);
+        } else usage_error(o.programName, "unknown option " + a);
+    }
+    return o;
+}
+
+RunResult run(const RunOptions& options, const std::function<void()>& program) {
+    RunResult result;
+    std::unique_ptr<Backend> backend;
+    if (options.backend == BackendKind::headless) {
+        std::string text = options.scriptText;
+        if (!options.scriptPath.empty()) {
+            std::ifstream in(options.scriptPath);
+            if (!in) {
+                result.error = "cannot read script " + options.scriptPath;
+                return result;
+            }
+            std::ostringstream all;
+            all << in.rdbuf();
+            text = all.str();
+        }
+        Script script;
+        if (!parse_script(text, script, result.error)) return result;
+        backend = make_headless_backend(std::move(script), options.snapshotDir);
+    } else {
+        backend = make_sdl_backend(options, result.error);
+        if (!backend) return result;
+    }
+    Machine m(options, std::move(backend));
+    set_machine(&m);
+    try {
+        program();
+        result.exited = true;
+    } catch (const ProgramExit& e) {
+        result.exited = true;
+        result.exitCode = e.status;
+    } catch (const ScriptEnded&) {
+        result.exited = false;
+    }
+    result.output = m.output;
+    result.virtualMs = m.now_us() / 1000;
+    result.dac.reserve(768);
+    for (const auto& e : m.dac.rgb) result.dac.insert(result.dac.end(), e.begin(), e.end());
+    result.screen.resize(320 * 200);
+    const int pitch = m.vga.crtc[0x13] * 2;
+    for (int y = 0; y < 200; ++y)
+        for (int x = 0; x < 320; ++x)
+            result.screen[size_t(y) * 320 + x] =
+                m.vga.chain4() ? m.vga.linear[size_t(y) * 320 + x]
+                               : m.vga.planes[x & 3][static_cast<uint16_t>(m.vga.displayedStart + y * pitch + x / 4)];
+    for (const auto& row : m.text.chars) result.textRows.emplace_back(row.begin(), row.end());
+    set_machine(nullptr);
+    return result;
+}
+
+int main_entry(int argc, char** argv, RunOptions defaults, const std::function<void()>& program) {
+    const RunOptions options = parse_command_line(argc, argv, std::move(defaults));
+    const RunResult result = run(options, program);
+    if (!result.error.empty()) {
+        std::cerr << options.programName << ": " << result.error << "\n";
+        return 1;
+    }
+    return result.exitCode;
+}
+
+}  // namespace host

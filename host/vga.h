@@ -1,0 +1,49 @@
+// The VGA card: video memory, the registers the programs program, and the retrace.
+#pragma once
+
+#include <cstdint>
+
+namespace host::vga {
+
+constexpr int kWidth = 320;           // displayed pixels per row in both 256-colour modes
+constexpr int kHeight = 200;          // displayed rows
+constexpr int kPlaneSize = 65536;     // bytes per plane in the unchained layout
+constexpr int kLinearSize = 64000;    // bytes of the mode-13h frame buffer
+
+// Pointer to the 64000-byte frame buffer of mode 13h (segment A000h, chained). Valid while
+// the card is in mode 13h; pixel (x, y) is byte y * 320 + x. Callers keep within 64000 bytes.
+uint8_t* linear_memory();
+
+// Sequencer register write (index 0..4): 02h is the map mask, 04h bit 3 chain-4.
+void write_sequencer(uint8_t index, uint8_t value);
+// Graphics controller register write: 04h read map select, 08h bit mask.
+void write_graphics(uint8_t index, uint8_t value);
+// CRTC register write and read (index 0..18h): 0Ch/0Dh start address, 13h offset.
+void write_crtc(uint8_t index, uint8_t value);
+uint8_t read_crtc(uint8_t index);
+// Miscellaneous output register (port 3C2h); stored, no visible effect here.
+void write_misc_output(uint8_t value);
+
+// Unchained (planar) memory access at byte address `address` of segment A000h.
+// A write stores `value` into each plane enabled by the map mask, or the four latches
+// instead while the bit mask is 00h (bits of the mask select value bits, the rest come
+// from the latches). A read loads all four latches and returns the read-map plane's byte.
+void planar_write(uint16_t address, uint8_t value);
+uint8_t planar_read(uint16_t address);
+// Direct look at one plane byte without touching the latches (tests and the display).
+uint8_t plane_byte(int plane, uint16_t address);
+
+// True while the card is in the unchained layout (chain-4 off).
+bool unchained();
+
+// Input status register 1, bit 3: true while a vertical retrace is in progress.
+bool in_retrace();
+// Sleeps until the current vertical retrace, if any, has ended.
+void wait_while_retrace();
+// Sleeps until a vertical retrace is in progress; returns at once when one already is.
+void wait_until_retrace();
+
+// The start address the display latched at the last retrace (CRTC 0Ch/0Dh are taken there).
+uint16_t displayed_start_address();
+
+}  // namespace host::vga
