@@ -17,4 +17,6 @@ constexpr size_t saved_rect_bytes(int width, int height) {
 }
 
 // Offset in a Palette block of DAC entry `entry` (1..255): its red byte.
-constexpr size_t palette_offset(int entry) { return size_t(entry - 1) * 3; }
+constexpr size_t palette_offset(int entry) {
+    return size_t(entry - 1) * 3;
+}

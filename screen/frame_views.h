@@ -3,12 +3,12 @@
 
 #include <cstdint>
 
-constexpr int kPreviewX = 10;       // preview top-left
+constexpr int kPreviewX = 10;  // preview top-left
 constexpr int kPreviewY = 8;
-constexpr int kCanvasX = 67;        // top-left of the square of frame pixel (0, 0)
+constexpr int kCanvasX = 67;  // top-left of the square of frame pixel (0, 0)
 constexpr int kCanvasY = 9;
-constexpr int kCanvasPitch = 6;     // squares stand 6 pixels apart
-constexpr int kCanvasSquare = 5;    // and are 5 x 5
+constexpr int kCanvasPitch = 6;   // squares stand 6 pixels apart
+constexpr int kCanvasSquare = 5;  // and are 5 x 5
 
 // Copies the 28 x 28 screen block at (x, y) into frame bytes 0..783, row by row.
 void grab_frame(uint16_t x, uint16_t y, uint8_t* frame);
