@@ -77,6 +77,9 @@ void wait_while_retrace() {
 void wait_until_retrace() {
     auto& m = machine();
     m.sync();
+    // A program with its own keyboard handler reads its input at every display frame, so
+    // here is where a scripted run of it ends once the script is over.
+    if (m.keyboard.int9 && m.backend().script_finished(m.now_us())) throw ScriptEnded{};
     const int64_t now = m.now_us();
     const int64_t tick = Machine::tick_of(now);
     if (now - Machine::tick_start(tick) < kRetraceUs) return;
