@@ -1,0 +1,278 @@
+#include "sdl_backend.h"
+
+#include <SDL.h>
+
+#include <algorithm>
+#include <chrono>
+#include <cstdio>
+#include <filesystem>
+#include <set>
+#include <thread>
+#include <vector>
+
+#include "../machine.h"
+#include "../png.h"
+#include "../vga.h"
+#include "letterbox.h"
+#include "sdl_audio.h"
+#include "sdl_keys.h"
+
+namespace host {
+
+namespace {
+
+constexpr int kDecorationAllowance = 64;  // title bar and panels the usable bounds may not count
+constexpr int kMaxScreenshots = 9999;
+constexpr uint8_t kGraphicsMode = 0x13;
+constexpr int kMicroseconds = 1000000;
+constexpr int kMicrosecondsPerMs = 1000;
+
+// The window scale: the option, or the largest whole multiple of 320 x 240 that fits.
+int window_scale(const RunOptions& options) {
+    if (options.scale > 0) return options.scale;
+    SDL_Rect usable{};
+    if (SDL_GetDisplayUsableBounds(0, &usable) != 0) return 2;
+    const int fit =
+        std::min(usable.w / kAspectWidth, (usable.h - kDecorationAllowance) / kAspectHeight);
+    return std::max(1, fit);
+}
+
+// First free "<program>-NNN.png" in the current directory.
+std::string screenshot_name(const std::string& program) {
+    for (int n = 1; n <= kMaxScreenshots; ++n) {
+        char name[256];
+        std::snprintf(name, sizeof name, "%s-%03d.png", program.c_str(), n);
+        std::error_code ec;
+        if (!std::filesystem::exists(name, ec)) return name;
+    }
+    return program + ".png";
+}
+
+class SdlBackend : public Backend {
+   public:
+    SdlBackend(const RunOptions& options) : options_(options) {}
+
+    ~SdlBackend() override {
+        audio_.reset();
+        if (texture_) SDL_DestroyTexture(texture_);
+        if (renderer_) SDL_DestroyRenderer(renderer_);
+        if (window_) SDL_DestroyWindow(window_);
+        SDL_Quit();
+    }
+
+    bool open(std::string& error) {
+        // Ctrl+C in the terminal should end the process, not become a window close.
+        SDL_SetHint(SDL_HINT_NO_SIGNAL_HANDLERS, "1");
+        SDL_SetHint(SDL_HINT_RENDER_VSYNC, "0");
+        SDL_SetHint(SDL_HINT_RENDER_SCALE_QUALITY, "nearest");
+        if (SDL_Init(SDL_INIT_VIDEO | SDL_INIT_EVENTS) != 0) {
+            error = std::string("cannot open a window: ") + SDL_GetError();
+            return false;
+        }
+        const int scale = window_scale(options_);
+        Uint32 flags = SDL_WINDOW_RESIZABLE;
+        if (options_.fullscreen) flags |= SDL_WINDOW_FULLSCREEN_DESKTOP;
+        window_ = SDL_CreateWindow(options_.programName.c_str(), SDL_WINDOWPOS_CENTERED,
+                                   SDL_WINDOWPOS_CENTERED, kAspectWidth * scale,
+                                   kAspectHeight * scale, flags);
+        if (!window_) {
+            error = std::string("cannot open a window: ") + SDL_GetError();
+            return false;
+        }
+        SDL_SetWindowMinimumSize(window_, kAspectWidth / 2, kAspectHeight / 2);
+        renderer_ = SDL_CreateRenderer(window_, -1, 0);
+        if (!renderer_) {
+            error = std::string("cannot draw into the window: ") + SDL_GetError();
+            return false;
+        }
+        if (SDL_InitSubSystem(SDL_INIT_AUDIO) == 0) audio_ = std::make_unique<SdlAudio>();
+        start_ = SDL_GetPerformanceCounter();
+        frequency_ = SDL_GetPerformanceFrequency();
+        return true;
+    }
+
+    int64_t now_us() override {
+        const Uint64 elapsed = SDL_GetPerformanceCounter() - start_;
+        // Whole seconds and the rest apart, so that the product cannot overflow.
+        return static_cast<int64_t>(elapsed / frequency_) * kMicroseconds +
+               static_cast<int64_t>((elapsed % frequency_) * kMicroseconds / frequency_);
+    }
+
+    void wait(int64_t deadline, bool wakeOnInput) override {
+        const int64_t remaining = deadline - now_us();
+        if (remaining <= 0 || (wakeOnInput && !pending_.empty())) return;
+        if (!wakeOnInput) {
+            std::this_thread::sleep_for(std::chrono::microseconds(remaining));
+            return;
+        }
+        // Rounded up: a wait that ends a little early would only come round again.
+        const int ms = static_cast<int>((remaining + kMicrosecondsPerMs - 1) / kMicrosecondsPerMs);
+        SDL_Event event;
+        if (SDL_WaitEventTimeout(&event, ms) == 1) pending_.push_back(event);
+    }
+
+    void pump(Machine& m) override {
+        // A press and its release can arrive together (a quick tap); the program must get
+        // to see the press, so delivery stops after every button change until the next pump.
+        size_t used = 0;
+        while (used < pending_.size())
+            if (!handle(pending_[used++], m)) break;
+        pending_.erase(pending_.begin(), pending_.begin() + static_cast<std::ptrdiff_t>(used));
+        if (!pending_.empty()) return;
+        SDL_Event event;
+        while (SDL_PollEvent(&event))
+            if (!handle(event, m)) break;
+    }
+
+    void present(Machine& m) override {
+        update_host_pointer(m);
+        Picture picture = m.render(true);
+        if (!dirty_ && picture.width == shown_.width && picture.rgb == shown_.rgb) return;
+        dirty_ = false;
+        if (!texture_ || picture.width != shown_.width || picture.height != shown_.height) {
+            if (texture_) SDL_DestroyTexture(texture_);
+            texture_ =
+                SDL_CreateTexture(renderer_, SDL_PIXELFORMAT_RGB24, SDL_TEXTUREACCESS_STREAMING,
+                                  picture.width, picture.height);
+            if (!texture_) return;
+        }
+        SDL_UpdateTexture(texture_, nullptr, picture.rgb.data(), picture.width * 3);
+        int width = 0, height = 0;
+        SDL_GetRendererOutputSize(renderer_, &width, &height);
+        const ViewRect view = letterbox(width, height);
+        const SDL_Rect target{view.x, view.y, view.width, view.height};
+        SDL_SetRenderDrawColor(renderer_, 0, 0, 0, SDL_ALPHA_OPAQUE);
+        SDL_RenderClear(renderer_);
+        SDL_RenderCopy(renderer_, texture_, nullptr, &target);
+        SDL_RenderPresent(renderer_);
+        shown_ = std::move(picture);
+    }
+
+    bool audio_available() override { return audio_ && audio_->available(); }
+
+    void play_audio(const uint8_t* samples, uint32_t count, uint32_t rate) override {
+        if (audio_) audio_->queue(samples, count, rate);
+    }
+
+   private:
+    // Delivers one event; false when it changed a button and delivery should pause.
+    bool handle(const SDL_Event& event, Machine& m) {
+        switch (event.type) {
+            case SDL_QUIT:
+                m.host_close();
+                break;
+            case SDL_WINDOWEVENT:
+                if (event.window.event == SDL_WINDOWEVENT_CLOSE) m.host_close();
+                // Anything that may have spoilt the window's contents gets a fresh frame.
+                if (event.window.event == SDL_WINDOWEVENT_EXPOSED ||
+                    event.window.event == SDL_WINDOWEVENT_SIZE_CHANGED)
+                    dirty_ = true;
+                break;
+            case SDL_MOUSEMOTION:
+                pointer_to(event.motion.x, event.motion.y, m);
+                break;
+            case SDL_MOUSEBUTTONDOWN:
+            case SDL_MOUSEBUTTONUP: {
+                const int button = event.button.button == SDL_BUTTON_LEFT    ? 0
+                                   : event.button.button == SDL_BUTTON_RIGHT ? 1
+                                                                             : -1;
+                if (button < 0) break;
+                pointer_to(event.button.x, event.button.y, m);
+                m.host_button(button, event.type == SDL_MOUSEBUTTONDOWN);
+                return false;
+            }
+            case SDL_KEYDOWN:
+            case SDL_KEYUP:
+                key(event.key, m);
+                break;
+            default:
+                break;
+        }
+        return true;
+    }
+
+    void pointer_to(int wx, int wy, Machine& m) {
+        int width = 0, height = 0;
+        SDL_GetWindowSize(window_, &width, &height);
+        const ViewRect view = letterbox(width, height);
+        double x = 0, y = 0;
+        window_to_screen(view, wx, wy, vga_width(), vga_height(), x, y);
+        m.host_pointer_moved(x, y);
+    }
+
+    static int vga_width() { return vga::kWidth; }
+    static int vga_height() { return vga::kHeight; }
+
+    void key(const SDL_KeyboardEvent& k, Machine& m) {
+        const SDL_Scancode code = k.keysym.scancode;
+        const bool down = k.type == SDL_KEYDOWN;
+        // The machine makes its own typematic repeat, as a PC keyboard does.
+        if (k.repeat) return;
+        // Host keys never reach the program, neither their press nor their release.
+        if (!down && swallowed_.erase(code)) return;
+        if (down) {
+            const bool enter = code == SDL_SCANCODE_RETURN || code == SDL_SCANCODE_KP_ENTER;
+            if (enter && (k.keysym.mod & KMOD_ALT)) {
+                swallowed_.insert(code);
+                toggle_fullscreen();
+                return;
+            }
+            if (code == SDL_SCANCODE_F12) {
+                swallowed_.insert(code);
+                screenshot(m);
+                return;
+            }
+        }
+        uint8_t scan = 0;
+        bool extended = false;
+        if (pc_scan_code(code, scan, extended)) m.host_key(scan, extended, down);
+    }
+
+    void toggle_fullscreen() {
+        const bool full = (SDL_GetWindowFlags(window_) & SDL_WINDOW_FULLSCREEN_DESKTOP) != 0;
+        SDL_SetWindowFullscreen(window_, full ? 0 : SDL_WINDOW_FULLSCREEN_DESKTOP);
+        dirty_ = true;
+    }
+
+    void screenshot(Machine& m) {
+        const std::string name = screenshot_name(options_.programName);
+        if (write_png(name, present_4x3(m.render(true))))
+            std::fprintf(stderr, "%s: screenshot %s\n", options_.programName.c_str(), name.c_str());
+        else
+            std::fprintf(stderr, "%s: cannot write %s\n", options_.programName.c_str(),
+                         name.c_str());
+    }
+
+    // The host pointer stays out of the way while the driver draws its own.
+    void update_host_pointer(Machine& m) {
+        const bool driverPointer =
+            m.vga.mode == kGraphicsMode && m.mouse.installed && m.mouse.counter == 0;
+        if (driverPointer != hostPointerHidden_) {
+            hostPointerHidden_ = driverPointer;
+            SDL_ShowCursor(driverPointer ? SDL_DISABLE : SDL_ENABLE);
+        }
+    }
+
+    RunOptions options_;
+    SDL_Window* window_ = nullptr;
+    SDL_Renderer* renderer_ = nullptr;
+    SDL_Texture* texture_ = nullptr;
+    std::unique_ptr<SdlAudio> audio_;
+    Uint64 start_ = 0;
+    Uint64 frequency_ = 1;
+    std::vector<SDL_Event> pending_;  // taken off the queue by wait(), handled by pump()
+    std::set<SDL_Scancode> swallowed_;
+    Picture shown_;  // what the window shows now
+    bool dirty_ = true;
+    bool hostPointerHidden_ = false;
+};
+
+}  // namespace
+
+std::unique_ptr<Backend> make_sdl_backend(const RunOptions& options, std::string& error) {
+    auto backend = std::make_unique<SdlBackend>(options);
+    if (!backend->open(error)) return nullptr;
+    return backend;
+}
+
+}  // namespace host
