@@ -1,0 +1,38 @@
+#include "editor/panel_ui.h"
+
+#include <cstring>
+
+#include "host/dos.h"
+#include "host/mouse.h"
+
+namespace {
+
+constexpr char kFontFile[] = "glyph.rz2";
+
+// Segment bits: 1 top, 2 upper right, 4 lower right, 8 bottom, 16 lower left, 32 middle,
+// 64 upper left.
+constexpr uint8_t kDigitMasks[kDigitCount] = {0x5F, 0x06, 0x3B, 0x2F, 0x66,
+                                              0x6D, 0x7D, 0x07, 0x7F, 0x6F};
+
+// Reads the font file into `font`; a missing or short file leaves the rest 0.
+void load_glyph_font(GlyphFont& font) {
+    uint16_t handle = 0;
+    if (host::dos::open(kFontFile, host::dos::Access::read, handle) != host::dos::kOk) return;
+    uint16_t done = 0;
+    host::dos::read(handle, font.bytes, kGlyphFileBytes, done);
+    host::dos::close(handle);
+}
+
+}  // namespace
+
+PanelUi::PanelUi() {
+    mouseState.present = host::mouse::reset();
+    // Without a driver the start-up stops anyway, so nothing else is loaded.
+    if (mouseState.present == 0) return;
+    load_glyph_font(glyphFont);
+    std::memcpy(digitMasks, kDigitMasks, sizeof digitMasks);
+}
+
+PanelUi::~PanelUi() {
+    host::mouse::hide();
+}
