@@ -1,9 +1,21 @@
 #include "skyraid.h"
 
-#include "host/dos.h"
+#include "game_state.h"
+#include "half_frames.h"
+#include "loading.h"
 
 namespace game {
 
-void skyraid_main() { host::dos::exit(0); }
+void skyraid_main() {
+    reset_game_state();
+    load_game_data();
+    for (int e = 0; e < kEnemyCount; ++e) state.enemies.pathIndex[e] = state.paths.startIndex[e];
+    start_screen();
+    // The only way out is Esc (or closing the window), read in half-frame 2.
+    for (;;) {
+        half_frame_1();
+        half_frame_2();
+    }
+}
 
 }  // namespace game

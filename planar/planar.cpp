@@ -148,7 +148,7 @@ void grab_planar_sprite(uint16_t x, uint16_t y, uint8_t* sprite) {
     }
 }
 
-void draw_planar_sprite_window(int16_t x, int16_t y, const uint8_t* sprite, int left, int right) {
+void draw_planar_sprite_window(int x, int y, const uint8_t* sprite, int left, int right) {
     int lastPlane = -1;
     for (int group = 0; group < 4; ++group) {
         for (int r = 0; r < kSpriteSide; ++r) {
@@ -200,7 +200,7 @@ void restore_block_b(uint16_t x, uint16_t y) {
     end_latch_copy();
 }
 
-void restore_block_window(int16_t x, int16_t y, uint16_t pageColumn) {
+void restore_block_window(int x, int y, uint16_t pageColumn) {
     const int firstByte = floor_div4(x);
     begin_latch_copy();
     for (int r = 0; r < kRestoreRows; ++r) {

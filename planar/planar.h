@@ -28,7 +28,7 @@ void draw_planar_sprite_clipped(uint16_t x, uint16_t y, const uint8_t* sprite);
 void draw_planar_sprite_clipped_b(uint16_t x, uint16_t y, const uint8_t* sprite);
 // Draws the PlanarSprite at (x, y), both signed, writing only pixels whose virtual-screen
 // column lies in left..right and whose row lies in 0..199; serves negative positions too.
-void draw_planar_sprite_window(int16_t x, int16_t y, const uint8_t* sprite, int left, int right);
+void draw_planar_sprite_window(int x, int y, const uint8_t* sprite, int left, int right);
 // CRTC start address (0Ch high, 0Dh low); the display takes it at the next retrace.
 void set_start_address(uint16_t offset);
 // Latch-copies the 36 x 32 block at (4 * (x / 4) + 640, y) to (4 * (x / 4), y): page A.
@@ -38,7 +38,7 @@ void restore_block_b(uint16_t x, uint16_t y);
 // As restore_block_a/b for signed positions: latch-copies the part of the 36 x 32 block at
 // (4 * floor(x / 4) + 640, y) that lands inside the page starting at pixel column
 // `pageColumn` (0 or 320), rows 0..199; nothing outside that page is written.
-void restore_block_window(int16_t x, int16_t y, uint16_t pageColumn);
+void restore_block_window(int x, int y, uint16_t pageColumn);
 // Latch-copies the 36 x 34 block at (4 * ((sourceX - 3) / 4), y - 2) to the same place
 // relative to destinationX.
 void copy_block(uint16_t destinationX, uint16_t y, uint16_t sourceX);

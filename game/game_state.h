@@ -1,0 +1,116 @@
+// Everything the game keeps while it runs: loaded sprites and paths, palettes, the player,
+// the shots, the enemies, the animation counters and the key flags. One global record,
+// reset at every start of the game.
+#pragma once
+
+#include <array>
+#include <cstdint>
+
+#include "host/keyboard.h"
+#include "planar/planar.h"
+
+namespace game {
+
+using PlanarSprite = std::array<uint8_t, kPlanarSpriteBytes>;
+
+constexpr int kPlayerSlots = 4;      // slots 0..3, frames 1..3 shown
+constexpr int kShotSlots = 6;        // slots 0..5, frames 1..5 shown
+constexpr int kEnemySlots = 6;       // slots 0..5, frames 1..3 shown
+constexpr int kExplosionSlots = 10;  // slots 1..9 used, slot 0 has no picture
+constexpr int kPathLength = 1000;
+constexpr int kEnemyCount = 4;
+constexpr int kShotTableSlots = 8;
+constexpr int kKeyCount = 15;
+constexpr int kPaletteBytes = 768;
+
+// Key flag numbers, in the order the keyboard handler keeps them.
+enum KeyFlag : int {
+    kKeyHome = 0,
+    kKeyUp = 1,
+    kKeyPageUp = 2,
+    kKeyLeft = 3,
+    kKeyRight = 4,
+    kKeyEnd = 5,
+    kKeyDown = 6,
+    kKeyPageDown = 7,
+    kKeyEnter = 8,
+    kKeyEsc = 9,
+    kKeySpace = 10,
+    kKeyCtrl = 11,
+    kKeyLeftShift = 12,
+    kKeyRightShift = 13,
+    kKeyAlt = 14,
+};
+
+// The four sprite sets; slot i holds frame i of its animation file, blank when absent.
+struct SpriteSets {
+    std::array<PlanarSprite, kPlayerSlots> player{};
+    std::array<PlanarSprite, kShotSlots> shots{};
+    std::array<PlanarSprite, kEnemySlots> enemies{};
+    std::array<PlanarSprite, kExplosionSlots> explosion{};
+};
+
+// Enemy paths from game.dat and the enemies' start indices into them.
+struct PathTable {
+    std::array<int16_t, kPathLength> x{};
+    std::array<int16_t, kPathLength> y{};
+    std::array<int16_t, kEnemyCount> startIndex{};
+};
+
+struct Position {
+    int16_t x = 0;
+    int16_t y = 0;
+};
+
+struct Player {
+    int16_t x = 100;
+    int16_t y = 100;
+    int16_t frame = 1;  // 1 level flight, 2 banking left, 3 banking right
+};
+
+// Slots 1..count - 1 are in flight; slot 0 is never fired.
+struct ShotTable {
+    std::array<Position, kShotTableSlots> slots{};
+    int16_t count = 1;
+    int16_t fireCounter = 0;
+};
+
+struct EnemyTable {
+    std::array<Position, kEnemyCount> positions{{{10, 10}, {90, 100}, {130, 30}, {190, 130}}};
+    std::array<int16_t, kEnemyCount> pathIndex{};
+    std::array<int16_t, kEnemyCount> explosionCounter{};
+};
+
+// The keyboard handler's data: one byte a key, 1 while held.
+struct KeyState {
+    std::array<uint8_t, kKeyCount> flags{};
+    uint16_t lastCode = 0;
+    host::keyboard::InterruptHandler savedVector = nullptr;
+};
+
+struct GameState {
+    SpriteSets sprites;
+    PathTable paths;
+    std::array<uint8_t, kPaletteBytes> gamePalette{};  // entries 1..15 stay black
+    std::array<uint8_t, kPaletteBytes> logoPalette{};  // read with the logo, never shown
+    uint32_t randomState = 1;
+    Player player;
+    ShotTable shots;
+    EnemyTable enemies;
+    int16_t shotAnimation = 2;   // 2..11, frame shown is counter / 2
+    int16_t enemyAnimation = 4;  // 4..15, frame shown is counter / 4
+    KeyState keys;
+};
+
+// The game's one state record.
+extern GameState state;
+
+// Puts the whole state back to its values at program start.
+void reset_game_state();
+
+// True while the enemy's y is above 4: it follows its path, is drawn and can be hit.
+inline bool enemy_alive(const Position& p) {
+    return p.y > 4;
+}
+
+}  // namespace game

@@ -1,0 +1,42 @@
+#include "page_drawing.h"
+
+#include "planar/planar.h"
+
+namespace game {
+
+namespace {
+
+constexpr int kPageRows = 200;
+constexpr int kSpriteSide = 28;
+constexpr int kRestoreWidth = 36;
+constexpr int kRestoreRows = 32;
+
+uint16_t page_column(Page page) {
+    return page == Page::a ? 0 : kPageWidth;
+}
+
+}  // namespace
+
+void restore_on(Page page, int x, int y) {
+    const bool inside =
+        x >= 0 && x + kRestoreWidth <= kPageWidth && y >= 0 && y + kRestoreRows <= kPageRows;
+    if (!inside) {
+        restore_block_window(x, y, page_column(page));
+    } else if (page == Page::a) {
+        restore_block_a(static_cast<uint16_t>(x), static_cast<uint16_t>(y));
+    } else {
+        restore_block_b(static_cast<uint16_t>(x), static_cast<uint16_t>(y));
+    }
+}
+
+void draw_on(Page page, int x, int y, const uint8_t* sprite) {
+    const int left = page_column(page);
+    const bool inside =
+        x >= 0 && x + kSpriteSide <= kPageWidth && y >= 0 && y + kSpriteSide <= kPageRows;
+    if (inside)
+        draw_planar_sprite(static_cast<uint16_t>(x + left), static_cast<uint16_t>(y), sprite);
+    else
+        draw_planar_sprite_window(x + left, y, sprite, left, left + kPageWidth - 1);
+}
+
+}  // namespace game
