@@ -1,5 +1,7 @@
+// The card side of the Sound Blaster module: detection, mixer, DSP commands, transfers.
 #include "sound_blaster.h"
 
+#include <cstddef>
 #include <new>
 
 #include "host/dos.h"

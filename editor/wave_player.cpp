@@ -14,11 +14,13 @@ constexpr int32_t kChunkLengthSkip = 4;      // the next chunk's id, taken as "d
 
 // Reads `count` bytes at `offset` as a little-endian value; false when the file is shorter.
 bool read_le(uint16_t handle, int32_t offset, int count, uint32_t& value) {
+    constexpr int kMaxBytes = 4;
+    if (count < 1 || count > kMaxBytes) return false;
     uint32_t position = 0;
     if (host::dos::seek(handle, offset, host::dos::Origin::start, position) != host::dos::kOk) {
         return false;
     }
-    uint8_t bytes[4] = {};
+    uint8_t bytes[kMaxBytes] = {};
     uint16_t done = 0;
     if (host::dos::read(handle, bytes, uint16_t(count), done) != host::dos::kOk || done != count) {
         return false;
