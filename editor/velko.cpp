@@ -1,8 +1,29 @@
 #include "velko.h"
 
+#include "editor/config_file.h"
+#include "editor/editor_state.h"
+#include "editor/intro.h"
+#include "editor/main_loop.h"
+#include "editor/panel_setup.h"
+#include "editor/startup_checks.h"
 #include "host/dos.h"
 
+namespace {
+constexpr uint32_t kChecksShownMs = 5000;  // time to read the check lines
+}  // namespace
+
 void velko_main() {
-    host::dos::print("ORVANTIS VELKO ver 1.13\n");
-    host::dos::exit(0);
+    // The panel objects come first: their mouse reset answers the mouse check.
+    EditorScope scope(EditorStart::bare);
+    EditorState& e = editor();
+    build_trig_tables(e);
+    const bool memoryOk = allocate_editor_memory(e);
+    run_machine_checks(memoryOk);
+    check_data_files();
+    host::dos::delay(kChecksShownMs);
+    clear_animation_blocks(e);
+    read_config();
+    play_intro();
+    set_up_panel();
+    run_main_loop();
 }

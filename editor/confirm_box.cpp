@@ -1,0 +1,33 @@
+#include "editor/confirm_box.h"
+
+#include "editor/editor_state.h"
+#include "editor/layout.h"
+#include "editor/mouse_layer.h"
+#include "editor/panel_text.h"
+#include "editor/yes_no_box.h"
+#include "screen/saved_rect.h"
+
+void open_confirm_box(const char* heading, const char* line1, const char* line2,
+                      const char* line3) {
+    EditorState& e = editor();
+    const layout::BoxPicture& box = layout::kConfirmBoxPicture;
+    save_rect(box.shown.x, box.shown.y, box.width, box.height, e.pictures.saveUnder);
+    restore_rect(box.shown.x, box.shown.y, e.pictures.confirmBox);
+    draw_text(e.panelUi, heading, layout::kConfirmHeading.x, layout::kConfirmHeading.y,
+              layout::kColourHeading);
+    const char* lines[] = {line1, line2, line3};
+    for (int i = 0; i < 3; ++i)
+        draw_text(e.panelUi, lines[i], layout::kConfirmLines[i].x, layout::kConfirmLines[i].y,
+                  layout::kColourBodyText);
+}
+
+bool confirm_box_answer() {
+    return ask_yes_no(editor().dialogUi, layout::kConfirmBoxAt.x, layout::kConfirmBoxAt.y);
+}
+
+void close_confirm_box() {
+    EditorState& e = editor();
+    mouse_hide(e.panelUi);
+    restore_rect(layout::kConfirmBoxPicture.shown.x, layout::kConfirmBoxPicture.shown.y,
+                 e.pictures.saveUnder);
+}

@@ -1,0 +1,213 @@
+#include "editor/frame_commands.h"
+
+#include <cstring>
+
+#include "editor/confirm_box.h"
+#include "editor/editor_state.h"
+#include "editor/file_commands.h"
+#include "editor/frame_editing.h"
+#include "editor/layout.h"
+#include "editor/mouse_layer.h"
+#include "editor/panel_text.h"
+#include "editor/settings_box.h"
+#include "screen/frame_views.h"
+#include "screen/saved_rect.h"
+
+namespace {
+
+constexpr int8_t kRotationStep = 2;  // degrees per tick of the free rotation
+
+// Palette editor results.
+constexpr uint8_t kChoseLoad = 1;
+constexpr uint8_t kChoseSave = 2;
+constexpr uint8_t kChosePcx = 3;
+constexpr uint8_t kChoseCompact = 4;
+
+Animation& anim() {
+    return editor().animation;
+}
+
+uint8_t* block(int i) {
+    return anim().frames[i];
+}
+
+uint8_t* current_block() {
+    return block(anim().currentFrame);
+}
+
+void grab_preview(uint8_t* target) {
+    grab_frame(layout::kPreview.x, layout::kPreview.y, target);
+}
+
+// Shows the box picture where it belongs, keeping what it covers in the save-under buffer.
+void open_box(const layout::BoxPicture& box, const uint8_t* picture) {
+    save_rect(box.shown.x, box.shown.y, box.width, box.height, editor().pictures.saveUnder);
+    restore_rect(box.shown.x, box.shown.y, picture);
+}
+
+void close_box(const layout::BoxPicture& box) {
+    restore_rect(box.shown.x, box.shown.y, editor().pictures.saveUnder);
+}
+
+}  // namespace
+
+void step_up(uint16_t& value, uint16_t step, uint16_t limit) {
+    if (value + step <= limit) value = static_cast<uint16_t>(value + step);
+}
+
+void step_down(uint16_t& value, uint16_t step, uint16_t limit) {
+    if (value >= limit + step) value = static_cast<uint16_t>(value - step);
+}
+
+void show_block(int i) {
+    show_frame(block(i));
+    show_frame_zoomed(block(i));
+}
+
+void previous_frame() {
+    if (anim().currentFrame <= 1) return;
+    grab_preview(current_block());
+    --anim().currentFrame;
+    show_block(anim().currentFrame);
+    grab_preview(anim().undoBlock);
+}
+
+void next_frame() {
+    if (anim().currentFrame >= anim().frameCount) return;
+    grab_preview(current_block());
+    ++anim().currentFrame;
+    show_block(anim().currentFrame);
+    grab_preview(anim().undoBlock);
+}
+
+void copy_frame() {
+    grab_preview(block(kClipboardBlock));
+    anim().delays[kClipboardBlock] = anim().delays[anim().currentFrame];
+}
+
+void paste_frame() {
+    grab_preview(anim().undoBlock);
+    anim().delays[anim().currentFrame] = anim().delays[kClipboardBlock];
+    show_block(kClipboardBlock);
+    grab_preview(current_block());
+}
+
+void clear_frame() {
+    grab_preview(anim().undoBlock);
+    clear_frame_block(current_block());
+    anim().delays[anim().currentFrame] = 0;
+    show_block(anim().currentFrame);
+}
+
+void undo_frame() {
+    show_frame(anim().undoBlock);
+    show_frame_zoomed(anim().undoBlock);
+    grab_preview(current_block());
+}
+
+void new_animation() {
+    open_confirm_box("Notice:", "The current animation will", "be deleted!", "Are you sure?");
+    if (confirm_box_answer()) {
+        for (int i = 1; i <= kMaxFrames; ++i) {
+            anim().delays[i] = 0;
+            clear_frame_block(block(i));
+        }
+        anim().currentFrame = 1;
+    }
+    close_confirm_box();
+    show_block(anim().currentFrame);
+}
+
+void delay_up() {
+    step_up(anim().delays[anim().currentFrame], kSmallStep, kMaxDelay);
+}
+void delay_down() {
+    step_down(anim().delays[anim().currentFrame], kSmallStep, 0);
+}
+void delay_up_large() {
+    step_up(anim().delays[anim().currentFrame], kLargeStep, kMaxDelay);
+}
+void delay_down_large() {
+    step_down(anim().delays[anim().currentFrame], kLargeStep, 0);
+}
+void speed_up() {
+    step_up(anim().speed, kSmallStep, kMaxDelay);
+}
+void speed_down() {
+    step_down(anim().speed, kSmallStep, 0);
+}
+void speed_up_large() {
+    step_up(anim().speed, kLargeStep, kMaxDelay);
+}
+void speed_down_large() {
+    step_down(anim().speed, kLargeStep, 0);
+}
+void more_frames() {
+    step_up(anim().frameCount, kSmallStep, kMaxFrames);
+}
+void fewer_frames() {
+    step_down(anim().frameCount, kSmallStep, 1);
+}
+void more_frames_large() {
+    step_up(anim().frameCount, kLargeStep, kMaxFrames);
+}
+void fewer_frames_large() {
+    step_down(anim().frameCount, kLargeStep, 1);
+}
+
+void toggle_loop() {
+    anim().loopFlag = static_cast<int8_t>(-anim().loopFlag);
+}
+
+void reset_rotation() {
+    anim().rotationAngle = 0;
+    show_block(anim().currentFrame);
+}
+
+void open_settings() {
+    open_box(layout::kSettingsBoxPicture, editor().pictures.settingsBox);
+    settings_box();
+    close_box(layout::kSettingsBoxPicture);
+}
+
+void palette_menu() {
+    EditorState& e = editor();
+    open_box(layout::kPalettePanelPicture, e.pictures.palettePanel);
+    draw_text(e.panelUi, "Please read the manual", layout::kPaletteNoteLine1.x,
+              layout::kPaletteNoteLine1.y, layout::kColourBodyText);
+    draw_text(e.panelUi, "for further information.", layout::kPaletteNoteLine2.x,
+              layout::kPaletteNoteLine2.y, layout::kColourBodyText);
+    const uint8_t choice = palette_editor(e.dialogUi, layout::kPaletteEditorOffset);
+    close_box(layout::kPalettePanelPicture);
+    switch (choice) {
+        case kChoseCompact:
+            compact_palette();
+            break;
+        case kChosePcx:
+            load_pcx_palette();
+            break;
+        case kChoseLoad:
+            load_palette();
+            break;
+        case kChoseSave:
+            save_palette();
+            break;
+        default:
+            break;
+    }
+}
+
+void insert_frame_checked() {
+    if (anim().frameCount < kMaxFrames) insert_frame();
+}
+
+void delete_frame_checked() {
+    if (anim().frameCount > 1) delete_frame();
+}
+
+void rotate_clockwise() {
+    rotate_free(kRotationStep);
+}
+void rotate_anticlockwise() {
+    rotate_free(static_cast<int8_t>(-kRotationStep));
+}

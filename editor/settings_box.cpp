@@ -1,0 +1,106 @@
+#include "editor/settings_box.h"
+
+#include <cstring>
+
+#include "editor/button_look.h"
+#include "editor/editor_state.h"
+#include "editor/layout.h"
+#include "editor/mouse_layer.h"
+#include "editor/name_entry.h"
+#include "editor/panel_text.h"
+
+namespace {
+
+namespace button = layout::settings_button;
+
+constexpr int16_t kSmallStep = 1;
+constexpr int16_t kLargeStep = 10;
+
+// Bytes of the buffer's text with its terminator (the last byte counts as one if need be).
+size_t text_bytes(const char* text) {
+    size_t n = 0;
+    while (n < kDirBytes - 1 && text[n] != '\0') ++n;
+    return n + 1;
+}
+
+void draw_dir(const char* dir, const layout::Point& at) {
+    draw_text(editor().panelUi, dir, at.x, at.y, layout::kColourLabel);
+}
+
+void draw_dirs() {
+    const Config& c = editor().config;
+    draw_dir(c.palDir, layout::kSettingsPalDirText);
+    draw_dir(c.animDir, layout::kSettingsAnimDirText);
+    draw_dir(c.pcxDir, layout::kSettingsPcxDirText);
+}
+
+// Lets the user edit `dir` in place at `at`; Escape keeps the old text.
+void edit_dir(char* dir, const layout::Point& at) {
+    PanelUi& ui = editor().panelUi;
+    std::memcpy(ui.textBuffer, dir, kDirBytes);
+    ui.textBuffer[kDirBytes - 1] = '\0';
+    // The edited text replaces the directory up to and with its terminator.
+    if (enter_path(ui, at.x, at.y)) std::memcpy(dir, ui.textBuffer, text_bytes(ui.textBuffer));
+    draw_dir(dir, at);
+}
+
+void change_speed(int16_t step, int16_t limit, bool up) {
+    int16_t& speed = editor().config.mouseSpeed;
+    if (up && speed + step <= limit) speed = static_cast<int16_t>(speed + step);
+    if (!up && speed - step >= limit) speed = static_cast<int16_t>(speed - step);
+    mouse_set_speed(editor().panelUi, speed);
+}
+
+// Runs button i for mouse mask b (1 left, 2 right); true when the box closes.
+bool run_button(int i, uint16_t b) {
+    const int16_t step = b == kLeftButton ? kSmallStep : kLargeStep;
+    Config& c = editor().config;
+    switch (i) {
+        case button::kSpeedUp:
+            change_speed(step, kMaxMouseSpeed, true);
+            break;
+        case button::kSpeedDown:
+            change_speed(step, kMinMouseSpeed, false);
+            break;
+        case button::kClose:
+            return true;
+        case button::kPaletteDir:
+            edit_dir(c.palDir, layout::kSettingsPalDirText);
+            break;
+        case button::kAnimationDir:
+            edit_dir(c.animDir, layout::kSettingsAnimDirText);
+            break;
+        case button::kPcxDir:
+            edit_dir(c.pcxDir, layout::kSettingsPcxDirText);
+            break;
+        default:
+            break;
+    }
+    return false;
+}
+
+}  // namespace
+
+void settings_box() {
+    PanelUi& ui = editor().panelUi;
+    draw_dirs();
+    mouse_show(ui);
+    for (;;) {
+        mouse_read(ui);
+        const uint16_t b = ui.mouseState.buttons;
+        if (b != kLeftButton && b != kRightButton) continue;
+        for (int i = 0; i < button::kCount; ++i) {
+            const layout::Rect& r = layout::kSettingsButtons[i];
+            if (!layout::contains(r, ui.mouseState.x, ui.mouseState.y)) continue;
+            mouse_hide(ui);
+            draw_pressed(r);
+            mouse_show(ui);
+            while (ui.mouseState.buttons == kLeftButton) mouse_read(ui);
+            while (ui.mouseState.buttons == kRightButton) mouse_read(ui);
+            mouse_hide(ui);
+            draw_raised(r);
+            if (run_button(i, b)) return;
+            mouse_show(ui);
+        }
+    }
+}
