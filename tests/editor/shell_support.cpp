@@ -1,0 +1,147 @@
+#include "shell_support.h"
+
+#include <atomic>
+#include <cstring>
+#include <fstream>
+#include <iterator>
+
+#include <unistd.h>
+
+#include "editor/frame_commands.h"
+#include "editor/main_loop.h"
+#include "editor/panel_counters.h"
+#include "editor/panel_setup.h"
+#include "host/mouse.h"
+
+namespace fs = std::filesystem;
+
+namespace shell_test {
+
+TempDrive::TempDrive() {
+    static std::atomic<int> serial{0};
+    root = fs::temp_directory_path() /
+           ("velko_shell_" + std::to_string(::getpid()) + "_" + std::to_string(serial++));
+    fs::remove_all(root);
+    fs::copy(VELKO_TEST_DRIVE, root, fs::copy_options::recursive);
+}
+
+TempDrive::~TempDrive() {
+    std::error_code ec;
+    fs::remove_all(root, ec);
+}
+
+std::vector<uint8_t> TempDrive::read(const std::string& relative) const {
+    std::ifstream in(root / relative, std::ios::binary);
+    return {std::istreambuf_iterator<char>(in), std::istreambuf_iterator<char>()};
+}
+
+void TempDrive::write(const std::string& relative, const std::vector<uint8_t>& bytes) const {
+    fs::create_directories((root / relative).parent_path());
+    std::ofstream out(root / relative, std::ios::binary);
+    out.write(reinterpret_cast<const char*>(bytes.data()), std::streamsize(bytes.size()));
+}
+
+bool TempDrive::exists(const std::string& relative) const {
+    return fs::exists(root / relative);
+}
+
+fs::path shot_dir() {
+    const fs::path dir = fs::temp_directory_path() / "velko_shell_shots";
+    fs::create_directories(dir);
+    return dir;
+}
+
+host::RunOptions headless(const TempDrive& drive, const std::string& script) {
+    host::RunOptions o;
+    o.programName = "velko";
+    o.backend = host::BackendKind::headless;
+    o.driveRoot = drive.root.string();
+    o.currentDir = "\\VELKO\\";
+    o.scriptText = script;
+    o.snapshotDir = shot_dir().string();
+    o.echoText = false;
+    return o;
+}
+
+std::string after_startup(const std::string& script) {
+    return "wait " + std::to_string(kPanelReadyMs) + "\n" + script;
+}
+
+namespace {
+
+// Copies the state out while the run unwinds, before the state itself goes.
+struct Capture {
+    Captured& out;
+    ~Capture() {
+        const EditorState& e = editor();
+        const Animation& a = e.animation;
+        for (int i = 0; i < kFrameBlocks; ++i) std::memcpy(out.frames[i].data(), a.frames[i], 800);
+        std::memcpy(out.undo.data(), a.undoBlock, 800);
+        std::memcpy(out.delays.data(), a.delays, sizeof a.delays);
+        out.currentFrame = a.currentFrame;
+        out.frameCount = a.frameCount;
+        out.speed = a.speed;
+        out.loopFlag = a.loopFlag;
+        out.rotationAngle = a.rotationAngle;
+        out.config = e.config;
+        out.valid = true;
+    }
+};
+
+}  // namespace
+
+host::RunResult run_panel(const TempDrive& drive, const std::string& script,
+                          const std::function<void(EditorState&)>& prepare, Captured& captured) {
+    return host::run(headless(drive, script), [&] {
+        EditorScope scope;
+        set_up_panel();
+        prepare(editor());
+        show_block(editor().animation.currentFrame);
+        draw_panel_counters();
+        Capture capture{captured};
+        run_main_loop();
+    });
+}
+
+int read_counter(const uint8_t* screen, const layout::CounterPlace& place) {
+    static const uint8_t kMasks[10] = {0x5F, 0x06, 0x3B, 0x2F, 0x66, 0x6D, 0x7D, 0x07, 0x7F, 0x6F};
+    // A point inside each segment, in bit order: top, upper right, lower right, bottom,
+    // lower left, middle, upper left.
+    static const int kProbe[7][2] = {{1, 0}, {3, 1}, {3, 3}, {1, 4}, {0, 3}, {1, 2}, {0, 1}};
+    int value = 0;
+    for (int p = 5 - place.cells; p < 5; ++p) {
+        const int cx = place.x + 5 * p;
+        uint8_t mask = 0;
+        for (int bit = 0; bit < 7; ++bit) {
+            const int x = cx + kProbe[bit][0];
+            const int y = place.y + kProbe[bit][1];
+            const uint8_t pixel = screen[y * 320 + x];
+            if (pixel == place.colour)
+                mask = static_cast<uint8_t>(mask | (1 << bit));
+            else if (pixel != place.colour - 1)
+                return -1;
+        }
+        int digit = -1;
+        for (int d = 0; d < 10; ++d)
+            if (kMasks[d] == mask) digit = d;
+        // An unlit leading place of a five-cell field counts as a leading zero.
+        if (mask == 0) digit = 0;
+        if (digit < 0) return -1;
+        value = value * 10 + digit;
+    }
+    return value;
+}
+
+void paint_block(EditorState& e, int block, uint8_t seed) {
+    uint8_t* frame = e.animation.frames[block];
+    for (int i = 0; i < 784; ++i) frame[i] = static_cast<uint8_t>(16 + (i * 7 + seed * 31) % 240);
+}
+
+std::array<uint8_t, 784> preview_of(const uint8_t* screen) {
+    std::array<uint8_t, 784> out{};
+    for (int r = 0; r < 28; ++r)
+        for (int c = 0; c < 28; ++c) out[r * 28 + c] = screen[(8 + r) * 320 + 10 + c];
+    return out;
+}
+
+}  // namespace shell_test

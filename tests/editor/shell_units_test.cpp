@@ -1,0 +1,177 @@
+// The editor shell's small pieces on a test machine: trig tables, value steps and their
+// bounds, the configuration's path cutting, the fades.
+#include <gtest/gtest.h>
+
+#include <cstring>
+
+#include "editor/config_file.h"
+#include "editor/editor_state.h"
+#include "editor/fades.h"
+#include "editor/frame_commands.h"
+#include "host/bios.h"
+#include "host/dac.h"
+#include "host/test_machine.h"
+
+namespace {
+
+TEST(ShellTrigTables, KnownEntriesAndRange) {
+    host::TestMachine machine;
+    EditorScope scope;
+    const EditorState& e = editor();
+    struct Case {
+        const int16_t* table;
+        int degree;
+        int16_t value;
+    };
+    const Case cases[] = {
+        {e.cosine, 0, 128}, {e.sine, 90, 127},  {e.cosine, 180, -127}, {e.sine, 270, -127},
+        {e.sine, 180, 0},   {e.cosine, 90, 0},  {e.sine, 1, 2},        {e.sine, 359, -2},
+        {e.sine, 0, 0},     {e.cosine, 270, 0}, {e.sine, 30, 63},      {e.cosine, 60, 64},
+    };
+    for (const auto& c : cases)
+        EXPECT_EQ(c.table[c.degree], c.value)
+            << (c.table == e.sine ? "sine " : "cosine ") << c.degree;
+    for (int d = 0; d < kTrigEntries; ++d) {
+        EXPECT_GE(e.sine[d], -127) << d;
+        EXPECT_LE(e.sine[d], 127) << d;
+        if (d == 0) continue;
+        EXPECT_GE(e.cosine[d], -127) << d;
+        EXPECT_LE(e.cosine[d], 127) << d;
+    }
+}
+
+TEST(ShellState, FreshStateHasTheStartValuesAndClearedBlocks) {
+    host::TestMachine machine;
+    EditorScope scope;
+    const EditorState& e = editor();
+    EXPECT_EQ(e.animation.currentFrame, 1);
+    EXPECT_EQ(e.animation.frameCount, 10);
+    EXPECT_EQ(e.animation.loopFlag, 1);
+    EXPECT_EQ(e.lastPackedColour, 15);
+    EXPECT_EQ(e.config.mouseSpeed, 50);
+    EXPECT_STREQ(e.config.animDir, "\\VELKO\\ANIM\\");
+    for (auto* frame : e.animation.frames) {
+        ASSERT_NE(frame, nullptr);
+        for (size_t i = 0; i < kFrameBytes; ++i) ASSERT_EQ(frame[i], 0);
+    }
+    ASSERT_NE(e.pictures.saveUnder, nullptr);
+}
+
+TEST(ShellState, ScopesNestAndRestoreThePreviousState) {
+    host::TestMachine machine;
+    EditorScope outer;
+    editor().animation.speed = 7;
+    {
+        EditorScope inner;
+        EXPECT_EQ(editor().animation.speed, 0);
+    }
+    EXPECT_EQ(editor().animation.speed, 7);
+}
+
+// Every counted value with its left and right steps, at and around each bound.
+TEST(ShellSteps, CountedValuesStopAtTheirBounds) {
+    host::TestMachine machine;
+    EditorScope scope;
+    Animation& a = editor().animation;
+    a.currentFrame = 4;
+    enum Field { delay, speed, frames };
+    struct Case {
+        void (*action)();
+        Field field;
+        uint16_t before, after;
+    };
+    const Case cases[] = {
+        {delay_up, delay, 999, 1000},        {delay_up, delay, 1000, 1000},
+        {delay_up_large, delay, 990, 1000},  {delay_up_large, delay, 991, 991},
+        {delay_up_large, delay, 1000, 1000}, {delay_down, delay, 1, 0},
+        {delay_down, delay, 0, 0},           {delay_down_large, delay, 10, 0},
+        {delay_down_large, delay, 9, 9},     {speed_up, speed, 999, 1000},
+        {speed_up, speed, 1000, 1000},       {speed_up_large, speed, 990, 1000},
+        {speed_up_large, speed, 991, 991},   {speed_down, speed, 0, 0},
+        {speed_down_large, speed, 10, 0},    {speed_down_large, speed, 9, 9},
+        {more_frames, frames, 29, 30},       {more_frames, frames, 30, 30},
+        {more_frames_large, frames, 20, 30}, {more_frames_large, frames, 21, 21},
+        {fewer_frames, frames, 2, 1},        {fewer_frames, frames, 1, 1},
+        {fewer_frames_large, frames, 11, 1}, {fewer_frames_large, frames, 10, 10},
+    };
+    for (const auto& c : cases) {
+        uint16_t& value = c.field == delay   ? a.delays[a.currentFrame]
+                          : c.field == speed ? a.speed
+                                             : a.frameCount;
+        value = c.before;
+        c.action();
+        EXPECT_EQ(value, c.after) << "field " << c.field << " from " << c.before;
+    }
+    // Only the current frame's delay moves.
+    EXPECT_EQ(a.delays[3], 0);
+    EXPECT_EQ(a.delays[5], 0);
+}
+
+TEST(ShellSteps, LoweringTheCountLeavesTheCurrentFrame) {
+    host::TestMachine machine;
+    EditorScope scope;
+    Animation& a = editor().animation;
+    a.currentFrame = 10;
+    for (int i = 0; i < 5; ++i) fewer_frames();
+    EXPECT_EQ(a.frameCount, 5);
+    EXPECT_EQ(a.currentFrame, 10);
+}
+
+TEST(ShellConfig, LongOrUnterminatedPathsAreCutToTwentyWithABackslash) {
+    struct Case {
+        std::string field;  // up to 40 bytes; shorter ones are zero-padded
+        std::string expected;
+    };
+    const Case cases[] = {
+        {"\\VELKO\\PAL\\", "\\VELKO\\PAL\\"},
+        {"C:\\ABCDEFGHIJKLMNOP\\", "C:\\ABCDEFGHIJKLMNOP\\"},   // 20: kept
+        {"C:\\ABCDEFGHIJKLMNOPQ\\", "C:\\ABCDEFGHIJKLMNOP\\"},  // 21: cut
+        {"NOSLASH", "NOSLASH"},  // short ones are left as the file has them
+        {std::string(40, 'A'), std::string(19, 'A') + "\\"},  // no terminator at all
+        {std::string(25, 'B'), std::string(19, 'B') + "\\"},
+    };
+    for (const auto& c : cases) {
+        char field[kDirBytes] = {};
+        std::memcpy(field, c.field.data(), c.field.size());
+        cut_config_path(field);
+        EXPECT_EQ(std::string(field, strnlen(field, kDirBytes)), c.expected) << c.field;
+        if (c.field.size() > 20) {
+            for (int i = 20; i < kDirBytes; ++i) {
+                EXPECT_EQ(field[i], 0) << c.field << " byte " << i;
+            }
+        }
+    }
+}
+
+TEST(ShellFades, FadesReachTheirTargetsAndNeverTouchEntryZero) {
+    host::TestMachine machine;
+    host::bios::set_video_mode(0x13);
+    host::bios::set_dac_register(0, 5, 6, 7);
+    uint8_t palette[kPaletteBytes];
+    std::memset(palette, 63, sizeof palette);
+    palette[0] = 0;    // entry 1 red stays black throughout
+    palette[3] = 200;  // a byte above 127 compares as negative: never a target
+    uint8_t original[kPaletteBytes];
+    std::memcpy(original, palette, sizeof palette);
+
+    fade_in(palette);
+    for (int k = 1; k < 256; ++k)
+        for (int c = 0; c < 3; ++c) {
+            const int index = 3 * (k - 1) + c;
+            const int expected = (index == 0 || index == 3) ? 0 : 63;
+            ASSERT_EQ(host::dac::component(k, c), expected) << "entry " << k << " part " << c;
+        }
+    EXPECT_EQ(host::dac::component(0, 0), 5);
+    EXPECT_EQ(host::dac::component(0, 2), 7);
+    EXPECT_EQ(std::memcmp(palette, original, sizeof palette), 0);
+
+    // Fading out, the negative byte is never counted down either: the DAC keeps its low bits.
+    fade_out(palette);
+    for (int k = 1; k < 256; ++k)
+        for (int c = 0; c < 3; ++c)
+            ASSERT_EQ(host::dac::component(k, c), (k == 2 && c == 0) ? (200 & 63) : 0) << k;
+    EXPECT_EQ(host::dac::component(0, 1), 6);
+    EXPECT_EQ(std::memcmp(palette, original, sizeof palette), 0);
+}
+
+}  // namespace
