@@ -26,6 +26,7 @@ constexpr int kMaxScreenshots = 9999;
 constexpr uint8_t kGraphicsMode = 0x13;
 constexpr int kMicroseconds = 1000000;
 constexpr int kMicrosecondsPerMs = 1000;
+constexpr int64_t kButtonGapUs = 2 * kTickUs;  // a polling program reads the mouse within this
 
 // The window scale: the option, or the largest whole multiple of 320 x 240 that fits.
 int window_scale(const RunOptions& options) {
@@ -99,29 +100,46 @@ class SdlBackend : public Backend {
     }
 
     void wait(int64_t deadline, bool wakeOnInput) override {
-        const int64_t remaining = deadline - now_us();
-        if (remaining <= 0 || (wakeOnInput && !pending_.empty())) return;
+        const int64_t now = now_us();
+        int64_t until = deadline;
+        if (wakeOnInput && !pending_.empty())
+            until = std::min(until, buttonShownUs_ + kButtonGapUs);
+        if (until <= now) return;
         if (!wakeOnInput) {
-            std::this_thread::sleep_for(std::chrono::microseconds(remaining));
+            std::this_thread::sleep_for(std::chrono::microseconds(until - now));
             return;
         }
         // Rounded up: a wait that ends a little early would only come round again.
-        const int ms = static_cast<int>((remaining + kMicrosecondsPerMs - 1) / kMicrosecondsPerMs);
+        const int ms =
+            static_cast<int>((until - now + kMicrosecondsPerMs - 1) / kMicrosecondsPerMs);
         SDL_Event event;
         if (SDL_WaitEventTimeout(&event, ms) == 1) pending_.push_back(event);
     }
 
     void pump(Machine& m) override {
-        // A press and its release can arrive together (a quick tap); the program must get
-        // to see the press, so delivery stops after every button change until the next pump.
+        // A press and its release can arrive together (a quick tap). The program must get to
+        // see the press, so a button change waits until the program has read the last one,
+        // or until a polling program certainly would have; later events keep their order.
+        const int64_t now = now_us();
+        auto held = [&](const SDL_Event& e) {
+            return is_button(e) && m.mouse.changed && now < buttonShownUs_ + kButtonGapUs;
+        };
+        auto deliver = [&](const SDL_Event& e) {
+            handle(e, m);
+            if (is_button(e)) buttonShownUs_ = now;
+        };
         size_t used = 0;
-        while (used < pending_.size())
-            if (!handle(pending_[used++], m)) break;
+        while (used < pending_.size() && !held(pending_[used])) deliver(pending_[used++]);
         pending_.erase(pending_.begin(), pending_.begin() + static_cast<std::ptrdiff_t>(used));
         if (!pending_.empty()) return;
         SDL_Event event;
-        while (SDL_PollEvent(&event))
-            if (!handle(event, m)) break;
+        while (SDL_PollEvent(&event)) {
+            if (held(event)) {
+                pending_.push_back(event);
+                return;
+            }
+            deliver(event);
+        }
     }
 
     void present(Machine& m) override {
@@ -155,8 +173,13 @@ class SdlBackend : public Backend {
     }
 
    private:
-    // Delivers one event; false when it changed a button and delivery should pause.
-    bool handle(const SDL_Event& event, Machine& m) {
+    static bool is_button(const SDL_Event& e) {
+        return (e.type == SDL_MOUSEBUTTONDOWN || e.type == SDL_MOUSEBUTTONUP) &&
+               (e.button.button == SDL_BUTTON_LEFT || e.button.button == SDL_BUTTON_RIGHT);
+    }
+
+    // Delivers one event to the machine.
+    void handle(const SDL_Event& event, Machine& m) {
         switch (event.type) {
             case SDL_QUIT:
                 m.host_close();
@@ -179,7 +202,7 @@ class SdlBackend : public Backend {
                 if (button < 0) break;
                 pointer_to(event.button.x, event.button.y, m);
                 m.host_button(button, event.type == SDL_MOUSEBUTTONDOWN);
-                return false;
+                break;
             }
             case SDL_KEYDOWN:
             case SDL_KEYUP:
@@ -188,7 +211,6 @@ class SdlBackend : public Backend {
             default:
                 break;
         }
-        return true;
     }
 
     void pointer_to(int wx, int wy, Machine& m) {
@@ -260,7 +282,8 @@ class SdlBackend : public Backend {
     std::unique_ptr<SdlAudio> audio_;
     Uint64 start_ = 0;
     Uint64 frequency_ = 1;
-    std::vector<SDL_Event> pending_;  // taken off the queue by wait(), handled by pump()
+    std::vector<SDL_Event> pending_;         // taken off SDL's queue but not yet delivered
+    int64_t buttonShownUs_ = -kButtonGapUs;  // when the last button change was delivered
     std::set<SDL_Scancode> swallowed_;
     Picture shown_;  // what the window shows now
     bool dirty_ = true;

@@ -72,9 +72,10 @@ void report_clicks() {
             ++seen;
         }
         before = buttons;
-        if (host::dos::close_requested() ||
-            host::dos::milliseconds() > uint32_t(g_probe.timeoutMs)) {
-            std::printf("gave up after %d clicks\n", seen);
+        const bool closed = host::dos::close_requested();
+        if (closed || host::dos::milliseconds() > uint32_t(g_probe.timeoutMs)) {
+            std::printf("%s after %d clicks at %u ms\n", closed ? "window closed" : "timed out", seen,
+                        unsigned(host::dos::milliseconds()));
             host::dos::exit(1);
         }
     }

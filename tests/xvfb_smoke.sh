@@ -1,0 +1,88 @@
+#!/usr/bin/env bash
+# Real-window smoke test: under a private Xvfb, the probe program opens its SDL window,
+# shows its test picture with the pointer, and reports where real clicks land, including
+# after the window has been widened (the picture then sits in a letterbox).
+# Usage: bash tests/xvfb_smoke.sh BUILD_DIR SOURCE_DIR
+set -euo pipefail
+
+build=$(cd "${1:?build directory}" && pwd)
+probe="$build/tests/host_probe"
+[ -x "$probe" ] || { echo "no probe at $probe (build the host_probe target)"; exit 1; }
+for tool in Xvfb xdotool; do
+    command -v "$tool" >/dev/null || { echo "$tool is not installed (scripts/install-deps.sh)"; exit 1; }
+done
+
+work=$(mktemp -d)
+xvfb_pid=""
+probe_pid=""
+cleanup() {
+    [ -n "$probe_pid" ] && kill "$probe_pid" 2>/dev/null || true
+    [ -n "$xvfb_pid" ] && kill "$xvfb_pid" 2>/dev/null || true
+    [ -n "$xvfb_pid" ] && wait "$xvfb_pid" 2>/dev/null || true
+    rm -rf "$work"
+}
+trap cleanup EXIT
+
+# Xvfb picks a free display itself and writes its number to the given descriptor.
+Xvfb -displayfd 3 -screen 0 1024x768x24 -nolisten tcp 3>"$work/display" 2>"$work/xvfb.log" &
+xvfb_pid=$!
+for _ in $(seq 100); do [ -s "$work/display" ] && break; sleep 0.1; done
+[ -s "$work/display" ] || { echo "Xvfb did not start"; cat "$work/xvfb.log"; exit 1; }
+export DISPLAY=":$(head -1 "$work/display")"
+export SDL_AUDIODRIVER=dummy
+
+# Scale 2: the picture fills the 640 x 480 window exactly.
+(cd "$work" && exec timeout 60 "$probe" --clicks 3 --timeout 30000 --scale 2 >"$work/out" 2>"$work/err") &
+probe_pid=$!
+
+window=""
+for _ in $(seq 100); do
+    window=$(xdotool search --name '^host_probe$' 2>/dev/null | head -1 || true)
+    [ -n "$window" ] && break
+    sleep 0.1
+done
+[ -n "$window" ] || { echo "the probe's window did not appear"; cat "$work/err"; exit 1; }
+sleep 0.5
+
+fail() { echo "FAIL: $*"; echo "--- probe output"; cat "$work/out"; echo "--- probe errors"; cat "$work/err"; exit 1; }
+
+geometry=$(xdotool getwindowgeometry "$window" | awk '/Geometry/ {print $2}')
+[ "$geometry" = "640x480" ] || fail "window is $geometry, expected 640x480"
+
+# The test picture's red border is on screen row 0: window rows 0..1 at this scale.
+import -window "$window" "$work/shot.png" 2>/dev/null || true
+if [ -s "$work/shot.png" ]; then
+    pixel=$(convert "$work/shot.png" -format '%[pixel:p{320,1}]' info: 2>/dev/null || true)
+    case "$pixel" in
+        *255,85,85*) ;;
+        "") echo "note: could not read the window's pixels" ;;
+        *) fail "window pixel (320,1) is $pixel, expected the red border srgb(255,85,85)" ;;
+    esac
+fi
+
+click_at() {
+    xdotool mousemove --window "$window" "$1" "$2"
+    sleep 0.2
+    xdotool click 1
+    sleep 0.3
+}
+click_at 100 60    # screen (50, 25)
+click_at 639 479   # the bottom right pixel (319, 199)
+# Widened to 800 x 480 the picture stays 640 x 480, centred: 80 columns of border each side.
+xdotool windowsize "$window" 800 480
+sleep 0.5
+click_at 180 60    # screen (50, 25) again
+
+for _ in $(seq 50); do kill -0 "$probe_pid" 2>/dev/null || break; sleep 0.1; done
+status=0
+wait "$probe_pid" || status=$?
+probe_pid=""
+[ "$status" -eq 0 ] || fail "probe exited with status $status"
+
+expected=$'click 50 25\nclick 319 199\nclick 50 25'
+actual=$(cat "$work/out")
+[ "$actual" = "$expected" ] || fail "clicks reported as:
+$actual
+expected:
+$expected"
+echo "xvfb smoke test passed"
