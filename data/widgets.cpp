@@ -124,9 +124,9 @@ void recessed(Bitmap& b, const layout::Region& r, uint8_t fill) {
 void counter_field(Bitmap& b, const layout::CounterPlace& c) {
     const int first = kCounterCells - c.cells;
     recessed(b,
-             {static_cast<int16_t>(c.x + kCellPitch * first - 2), static_cast<int16_t>(c.y - 2),
+             {static_cast<int16_t>(c.x + kCellPitch * first - 2), static_cast<int16_t>(c.y - 1),
               static_cast<int16_t>(c.x + kCellPitch * (kCounterCells - 1) + kCellWidth + 1),
-              static_cast<int16_t>(c.y + kCellHeight + 1)},
+              static_cast<int16_t>(c.y + kCellHeight)},
              0);
     for (int p = first; p < kCounterCells; ++p)
         segments(b, c.x + kCellPitch * p, c.y, 0x7F, static_cast<uint8_t>(c.colour - 1));
@@ -146,15 +146,18 @@ void counter_value(Bitmap& b, const layout::CounterPlace& c, int value) {
     }
 }
 
+void place_box(Bitmap& sheet, const Bitmap& screen, const layout::BoxPicture& box) {
+    sheet.blit(screen, box.shown.x, box.shown.y, box.width, box.height, box.cut.x, box.cut.y);
+}
+
 void centred_text(Bitmap& b, std::string_view text, int left, int right, int y, uint8_t colour) {
     const int w = text_width(text) - 1;  // the last advance includes one spacing column
     draw_text(b, text, left + (right - left + 1 - w) / 2, y, colour);
 }
 
-void title_strip(Bitmap& b, int left, int right, int y, std::string_view title) {
-    constexpr int kStripHeight = 8;
-    b.fill(left, y, right, y + kStripHeight - 1, kColourTitleBar);
-    centred_text(b, title, left, right, y + 1, kColourTitleText);
+void title_strip(Bitmap& b, int left, int right, int y, int height, std::string_view title) {
+    b.fill(left, y, right, y + height - 1, kColourTitleBar);
+    centred_text(b, title, left, right, y + (height - kGlyphCapHeight + 1) / 2, kColourTitleText);
 }
 
 }  // namespace datagen

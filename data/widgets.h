@@ -29,9 +29,11 @@ void recessed(Bitmap& b, const layout::Region& r, uint8_t fill);
 void counter_field(Bitmap& b, const layout::CounterPlace& c);
 // The counter showing `value` the way the editor draws it (field included).
 void counter_value(Bitmap& b, const layout::CounterPlace& c, int value);
+// Copies a box composed at its shown place on `screen` to its cut place on `sheet`.
+void place_box(Bitmap& sheet, const Bitmap& screen, const layout::BoxPicture& box);
 // Text centred between columns left..right.
 void centred_text(Bitmap& b, std::string_view text, int left, int right, int y, uint8_t colour);
-// A title strip across columns left..right starting at row y, with a centred title.
-void title_strip(Bitmap& b, int left, int right, int y, std::string_view title);
+// A title strip of `height` rows across columns left..right from row y, title centred.
+void title_strip(Bitmap& b, int left, int right, int y, int height, std::string_view title);
 
 }  // namespace datagen

@@ -1,0 +1,200 @@
+// "orvantis.rz1": the editor's title picture, a sunset over a grid plain with the product
+// name in large chrome letters, in a palette of its own.
+#include <cmath>
+#include <cstdint>
+#include <string_view>
+#include <vector>
+
+#include "glyph_font.h"
+#include "panel_palette.h"
+#include "pictures.h"
+
+namespace datagen {
+namespace {
+
+// Palette ranges of the intro picture.
+constexpr int kSkyFirst = 1;  // sky gradient, top to horizon
+constexpr int kSkyCount = 64;
+constexpr int kChromeFirst = 65;  // the large letters, top to bottom
+constexpr int kChromeCount = 48;
+constexpr int kSunFirst = 113;  // the sun, top to bottom
+constexpr int kSunCount = 40;
+constexpr int kGroundFirst = 153;  // the plain, horizon to front
+constexpr int kGroundCount = 32;
+constexpr int kGridFirst = 185;  // grid lines, horizon to front
+constexpr int kGridCount = 32;
+constexpr uint8_t kOutline = 217;
+constexpr uint8_t kShadow = 218;
+constexpr uint8_t kStarDim = 219;
+constexpr uint8_t kStarBright = 220;
+constexpr uint8_t kSubtitle = 221;
+constexpr uint8_t kSubtitleShadow = 222;
+
+constexpr int kHorizon = 132;
+constexpr int kSunX = 160;
+constexpr int kSunY = 102;
+constexpr int kSunRadius = 46;
+constexpr int kTitleScale = 5;
+constexpr int kStars = 90;
+
+struct Stop {
+    double at;
+    int r, g, b;
+};
+
+// Fills palette entries first..first + count - 1 along colour stops (at 0..1).
+void ramp(std::vector<uint8_t>& block, int first, int count, const std::vector<Stop>& stops) {
+    const size_t N = stops.size();
+    for (int i = 0; i < count; ++i) {
+        const double t = count > 1 ? static_cast<double>(i) / (count - 1) : 0.0;
+        size_t s = 0;
+        while (s + 2 < N && t > stops[s + 1].at) ++s;
+        const Stop& a = stops[s];
+        const Stop& b = stops[s + 1];
+        const double u = b.at > a.at ? (t - a.at) / (b.at - a.at) : 0.0;
+        auto mix = [u](int x, int y) { return static_cast<int>(std::lround(x + (y - x) * u)); };
+        set_entry(block, first + i, mix(a.r, b.r), mix(a.g, b.g), mix(a.b, b.b));
+    }
+}
+
+std::vector<uint8_t> build_palette() {
+    std::vector<uint8_t> block(kPaletteBlockSize, 0);
+    ramp(block, kSkyFirst, kSkyCount,
+         std::vector<Stop>{{0, 1, 1, 8}, {0.45, 12, 4, 26}, {0.8, 40, 10, 36}, {1, 63, 30, 22}});
+    ramp(block, kChromeFirst, kChromeCount,
+         std::vector<Stop>{{0, 63, 63, 63},
+                           {0.45, 30, 44, 63},
+                           {0.5, 8, 10, 30},
+                           {0.58, 50, 24, 8},
+                           {1, 63, 56, 30}});
+    ramp(block, kSunFirst, kSunCount,
+         std::vector<Stop>{{0, 63, 60, 20}, {0.5, 63, 36, 10}, {1, 56, 8, 30}});
+    ramp(block, kGroundFirst, kGroundCount, std::vector<Stop>{{0, 14, 2, 18}, {1, 2, 0, 6}});
+    ramp(block, kGridFirst, kGridCount, std::vector<Stop>{{0, 30, 8, 34}, {1, 63, 20, 56}});
+    set_entry(block, kOutline, 2, 2, 10);
+    set_entry(block, kShadow, 0, 0, 4);
+    set_entry(block, kStarDim, 30, 30, 40);
+    set_entry(block, kStarBright, 63, 63, 63);
+    set_entry(block, kSubtitle, 40, 60, 63);
+    set_entry(block, kSubtitleShadow, 0, 0, 6);
+    return block;
+}
+
+// Calls plot(x, y) for every pixel of text drawn with the panel font enlarged `scale` times.
+template <typename Plot>
+void big_text(std::string_view text, int x, int y, int scale, Plot plot) {
+    int pen = x;
+    const auto& font = glyph_font();
+    for (char ch : text) {
+        const int code = static_cast<unsigned char>(ch);
+        if (code == ' ' || code < kFirstGlyph || code > kLastGlyph) {
+            pen += kSpaceAdvance * scale;
+            continue;
+        }
+        const uint8_t* record = font.data() + (code - kFirstGlyph) * kGlyphRecordSize;
+        for (int row = 0; row < 8; ++row)
+            for (int k = 0; k < 8; ++k)
+                if (record[row] & (1u << k))
+                    for (int dy = 0; dy < scale; ++dy)
+                        for (int dx = 0; dx < scale; ++dx)
+                            plot(pen + k * scale + dx, y + row * scale + dy);
+        pen += static_cast<int8_t>(record[8]) * scale;
+    }
+}
+
+int big_width(std::string_view text, int scale) {
+    return (text_width(text) - 1) * scale;
+}
+
+// A title line in chrome letters with a dark outline and a drop shadow.
+void chrome_title(Bitmap& b, std::string_view text, int y, int scale) {
+    const int x = (kScreenWidth - big_width(text, scale)) / 2;
+    const int height = 6 * scale;  // capitals stand on six glyph rows
+    big_text(text, x + 3, y + 3, scale, [&](int px, int py) { b.put(px, py, kShadow); });
+    big_text(text, x, y, scale, [&](int px, int py) {
+        for (int dy = -1; dy <= 1; ++dy)
+            for (int dx = -1; dx <= 1; ++dx) b.put(px + dx, py + dy, kOutline);
+    });
+    big_text(text, x, y, scale, [&](int px, int py) {
+        const int i = (py - y) * (kChromeCount - 1) / (height - 1);
+        b.put(px, py, static_cast<uint8_t>(kChromeFirst + i));
+    });
+}
+
+void sky_and_sun(Bitmap& b) {
+    for (int y = 0; y < kHorizon; ++y)
+        b.hline(0, kScreenWidth - 1, y,
+                static_cast<uint8_t>(kSkyFirst + y * (kSkyCount - 1) / (kHorizon - 1)));
+    uint32_t seed = 1995;
+    for (int i = 0; i < kStars; ++i) {
+        seed = seed * 1103515245u + 12345u;
+        const int x = static_cast<int>((seed >> 8) % kScreenWidth);
+        seed = seed * 1103515245u + 12345u;
+        const int y = static_cast<int>((seed >> 8) % (kHorizon - 50));
+        b.put(x, y, (seed >> 20) % 4 == 0 ? kStarBright : kStarDim);
+    }
+    // The sun, with bands cut out of its lower half that widen towards the horizon.
+    for (int y = kSunY - kSunRadius; y < kHorizon; ++y) {
+        const int dy = y - kSunY;
+        if (dy > 0 && (dy % 8) < 1 + dy / 10) continue;
+        const int half =
+            static_cast<int>(std::sqrt(std::max(0, kSunRadius * kSunRadius - dy * dy)));
+        const int i = (y - (kSunY - kSunRadius)) * (kSunCount - 1) / (2 * kSunRadius);
+        b.hline(kSunX - half, kSunX + half, y,
+                static_cast<uint8_t>(kSunFirst + std::min(i, kSunCount - 1)));
+    }
+}
+
+void grid_plain(Bitmap& b) {
+    const int depth = kScreenHeight - kHorizon;
+    for (int y = kHorizon; y < kScreenHeight; ++y)
+        b.hline(
+            0, kScreenWidth - 1, y,
+            static_cast<uint8_t>(kGroundFirst + (y - kHorizon) * (kGroundCount - 1) / (depth - 1)));
+    auto grid_colour = [&](int y) {
+        return static_cast<uint8_t>(kGridFirst + (y - kHorizon) * (kGridCount - 1) / (depth - 1));
+    };
+    // Cross lines: evenly spaced on the ground, so they crowd together towards the horizon.
+    for (int n = 1; n < 40; ++n) {
+        const int y =
+            kHorizon + static_cast<int>(std::lround(depth * 6.0 / (6.0 + 40 - n) * n / 40.0));
+        if (y >= kScreenHeight) break;
+        b.hline(0, kScreenWidth - 1, y, grid_colour(y));
+    }
+    b.hline(0, kScreenWidth - 1, kHorizon, grid_colour(kHorizon + depth / 3));
+    // Lines running away from the viewer, meeting at the sun's centre column.
+    for (int n = -12; n <= 12; ++n) {
+        const double bottomX = kSunX + n * 40.0;
+        for (int y = kHorizon; y < kScreenHeight; ++y) {
+            const double t = static_cast<double>(y - kHorizon) / depth;
+            b.put(static_cast<int>(std::lround(kSunX + (bottomX - kSunX) * t)), y, grid_colour(y));
+        }
+    }
+}
+
+void subtitle(Bitmap& b, std::string_view text, int y) {
+    const int x = (kScreenWidth - (text_width(text) - 1)) / 2;
+    // A dark rim all round keeps the small letters legible over the grid.
+    for (int dy = -1; dy <= 1; ++dy)
+        for (int dx = -1; dx <= 1; ++dx) draw_text(b, text, x + dx, y + dy, kSubtitleShadow);
+    draw_text(b, text, x, y, kSubtitle);
+}
+
+}  // namespace
+
+std::vector<uint8_t> intro_palette() {
+    return build_palette();
+}
+
+Bitmap compose_intro() {
+    Bitmap b;
+    sky_and_sun(b);
+    grid_plain(b);
+    chrome_title(b, "ORVANTIS", 14, kTitleScale);
+    chrome_title(b, "VELKO", 56, kTitleScale);
+    subtitle(b, "Sprite Animation Editor", 160);
+    subtitle(b, "version 1.13", 172);
+    return b;
+}
+
+}  // namespace datagen
