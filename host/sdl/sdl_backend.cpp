@@ -13,6 +13,7 @@
 #include "../machine.h"
 #include "../png.h"
 #include "../vga.h"
+#include "display_watch.h"
 #include "letterbox.h"
 #include "sdl_audio.h"
 #include "sdl_keys.h"
@@ -144,10 +145,11 @@ class SdlBackend : public Backend {
 
     void present(Machine& m) override {
         update_host_pointer(m);
-        Picture picture = m.render(true);
-        if (!dirty_ && picture.width == shown_.width && picture.rgb == shown_.rgb) return;
+        const bool changed = watch_.changed(m, Machine::tick_of(m.now_us()));
+        if (!changed && !dirty_) return;
         dirty_ = false;
-        if (!texture_ || picture.width != shown_.width || picture.height != shown_.height) {
+        Picture picture = m.render(true);
+        if (!texture_ || picture.width != shownWidth_ || picture.height != shownHeight_) {
             if (texture_) SDL_DestroyTexture(texture_);
             texture_ =
                 SDL_CreateTexture(renderer_, SDL_PIXELFORMAT_RGB24, SDL_TEXTUREACCESS_STREAMING,
@@ -163,7 +165,8 @@ class SdlBackend : public Backend {
         SDL_RenderClear(renderer_);
         SDL_RenderCopy(renderer_, texture_, nullptr, &target);
         SDL_RenderPresent(renderer_);
-        shown_ = std::move(picture);
+        shownWidth_ = picture.width;
+        shownHeight_ = picture.height;
     }
 
     bool audio_available() override { return audio_ && audio_->available(); }
@@ -285,7 +288,8 @@ class SdlBackend : public Backend {
     std::vector<SDL_Event> pending_;         // taken off SDL's queue but not yet delivered
     int64_t buttonShownUs_ = -kButtonGapUs;  // when the last button change was delivered
     std::set<SDL_Scancode> swallowed_;
-    Picture shown_;  // what the window shows now
+    DisplayWatch watch_;
+    int shownWidth_ = 0, shownHeight_ = 0;  // the texture's size
     bool dirty_ = true;
     bool hostPointerHidden_ = false;
 };

@@ -30,7 +30,10 @@ constexpr int kGridStep = 40;
 constexpr uint8_t kGridColour = 15;
 constexpr uint8_t kBorderColour = 12;
 constexpr int kMsPerSecond = 1000;
-constexpr double kPercentile = 0.99;
+constexpr double kMedian = 0.5;
+constexpr double kP90 = 0.9;
+constexpr double kP99 = 0.99;
+constexpr double kLateMs = 16.3;  // 2 ms past the 14.3 ms period
 
 struct ProbeOptions {
     int clicks = 2;
@@ -74,8 +77,8 @@ void report_clicks() {
         before = buttons;
         const bool closed = host::dos::close_requested();
         if (closed || host::dos::milliseconds() > uint32_t(g_probe.timeoutMs)) {
-            std::printf("%s after %d clicks at %u ms\n", closed ? "window closed" : "timed out", seen,
-                        unsigned(host::dos::milliseconds()));
+            std::printf("%s after %d clicks at %u ms\n", closed ? "window closed" : "timed out",
+                        seen, unsigned(host::dos::milliseconds()));
             host::dos::exit(1);
         }
     }
@@ -100,11 +103,15 @@ void measure_pacing() {
     if (intervals.empty()) host::dos::exit(1);
     std::sort(intervals.begin(), intervals.end());
     const double seconds = (starts.back() - starts.front()) / 1e6;
-    const double p99 = intervals[size_t(kPercentile * double(intervals.size() - 1))];
+    auto percentile = [&](double p) { return intervals[size_t(p * double(intervals.size() - 1))]; };
+    const size_t late = size_t(
+        std::count_if(intervals.begin(), intervals.end(), [](double ms) { return ms > kLateMs; }));
     std::printf(
-        "retraces %zu in %.3f s: %.2f per second, median %.3f ms, p99 %.3f ms, max %.3f ms\n",
-        starts.size(), seconds, double(intervals.size()) / seconds, intervals[intervals.size() / 2],
-        p99, intervals.back());
+        "retraces %zu in %.3f s: %.2f per second; interval ms median %.3f p90 %.3f p99 %.3f max "
+        "%.3f; "
+        "%zu over %.1f ms\n",
+        starts.size(), seconds, double(intervals.size()) / seconds, percentile(kMedian),
+        percentile(kP90), percentile(kP99), intervals.back(), late, kLateMs);
     host::dos::exit(0);
 }
 

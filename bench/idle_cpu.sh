@@ -1,0 +1,55 @@
+#!/usr/bin/env bash
+# Real-time host figures in a real SDL window under a private Xvfb:
+#  - retrace pacing: a program waiting for retraces for a few seconds (target 70 Hz, p99
+#    interval within 2 ms of 14.3 ms);
+#  - idle cost: a program polling the mouse with the pointer shown, as the editor's main
+#    loop does, for 10 s (target at most 1% of one core), start-up excluded.
+# Usage: bash bench/idle_cpu.sh BUILD_DIR   (needs the host_probe target built)
+set -euo pipefail
+
+build=$(cd "${1:?build directory}" && pwd)
+probe="$build/tests/host_probe"
+[ -x "$probe" ] || { echo "no probe at $probe (ninja host_probe)"; exit 1; }
+pace_seconds=${PACE_SECONDS:-5}
+idle_seconds=${IDLE_SECONDS:-10}
+settle_seconds=2   # start-up (window, renderer) is not idling
+
+work=$(mktemp -d)
+xvfb_pid=""
+probe_pid=""
+cleanup() {
+    [ -n "$probe_pid" ] && kill "$probe_pid" 2>/dev/null || true
+    [ -n "$xvfb_pid" ] && kill "$xvfb_pid" 2>/dev/null || true
+    [ -n "$xvfb_pid" ] && wait "$xvfb_pid" 2>/dev/null || true
+    rm -rf "$work"
+}
+trap cleanup EXIT
+
+Xvfb -displayfd 3 -screen 0 1280x1024x24 -nolisten tcp 3>"$work/display" 2>"$work/xvfb.log" &
+xvfb_pid=$!
+for _ in $(seq 100); do [ -s "$work/display" ] && break; sleep 0.1; done
+[ -s "$work/display" ] || { echo "Xvfb did not start"; exit 1; }
+export DISPLAY=":$(head -1 "$work/display")"
+export SDL_AUDIODRIVER=dummy
+
+echo "pacing ($pace_seconds s):"
+(cd "$work" && "$probe" --pace "$pace_seconds" --scale 3)
+
+# CPU ticks (user + system) of a process, from /proc.
+cpu_ticks() { awk '{print $14 + $15}' "/proc/$1/stat"; }
+hz=$(getconf CLK_TCK)
+
+(cd "$work" && exec "$probe" --idle $((idle_seconds + settle_seconds + 1)) --scale 3 >"$work/idle.out") &
+probe_pid=$!
+sleep "$settle_seconds"
+before=$(cpu_ticks "$probe_pid")
+start=$(date +%s.%N)
+sleep "$idle_seconds"
+after=$(cpu_ticks "$probe_pid")
+end=$(date +%s.%N)
+wait "$probe_pid" || true
+probe_pid=""
+awk -v t=$((after - before)) -v hz="$hz" -v s="$start" -v e="$end" 'BEGIN {
+    cpu = t / hz; wall = e - s;
+    printf "idle polling: %.2f s of CPU in %.2f s = %.2f%% of one core\n", cpu, wall, 100 * cpu / wall }'
+cat "$work/idle.out"

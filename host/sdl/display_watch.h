@@ -1,0 +1,25 @@
+// Tells whether the display would show anything new, far cheaper than drawing it: an idle
+// program then costs the window nothing at all between ticks.
+#pragma once
+
+#include <array>
+#include <cstdint>
+#include <vector>
+
+namespace host {
+
+class Machine;
+
+class DisplayWatch {
+   public:
+    // True when what Machine::render would draw may differ from the last time this answered
+    // true (always true the first time); keeps what it compared for the next call.
+    bool changed(const Machine& m, int64_t tick);
+
+   private:
+    std::vector<uint8_t> memory_;  // the video memory the picture comes from
+    std::vector<uint8_t> state_;   // registers, palette, pointer and cursor
+    bool primed_ = false;
+};
+
+}  // namespace host
