@@ -83,6 +83,12 @@ void GameDrive::put(const std::string& name, const std::vector<uint8_t>& bytes) 
               static_cast<std::streamsize>(bytes.size()));
 }
 
+void GameDrive::use_generated_files() const {
+    for (const char* name : {"PLANE1.VKA", "FIRE02.VKA", "ENM01.VKA", "EXPLODE.VKA", "game.dat"})
+        fs::copy_file(fs::path(VELKO_TEST_DRIVE) / "VELKO" / "ANIM" / name, root / "GAME" / name,
+                      fs::copy_options::overwrite_existing);
+}
+
 void GameDrive::remove(const std::string& name) const {
     fs::remove(root / "GAME" / name);
 }

@@ -33,6 +33,8 @@ class GameDrive {
     // Writes or replaces one file of the game directory.
     void put(const std::string& name, const std::vector<uint8_t>& bytes) const;
     void remove(const std::string& name) const;
+    // Replaces the fixture files with the generated game data (animations and game.dat).
+    void use_generated_files() const;
     // Runs skyraid headless in the game directory with `script`.
     host::RunResult run(const std::string& script) const;
     std::filesystem::path root;
