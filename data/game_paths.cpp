@@ -132,7 +132,7 @@ std::vector<uint8_t> enemy_paths_file() {
     for (int i = 1; i <= kLastTourEntry; ++i) {
         const Point& p = tour.points[static_cast<size_t>(i - 1)];
         int x = std::min(static_cast<int>(std::lround(p.x)), kMaxX);
-        if (x == 0) x = -1;  // 0 would end the tour here
+        if (x == 0) x = p.x >= 0 ? 1 : -1;  // 0 would end the tour here
         const int y = std::clamp(static_cast<int>(std::lround(p.y)), kMinY, kMaxY);
         put_word(out, kHeaderBytes + 2 * static_cast<size_t>(i), x);
         put_word(out, kHeaderBytes + 2 * kEntries + 2 * static_cast<size_t>(i), y);
