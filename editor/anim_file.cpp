@@ -1,0 +1,72 @@
+// save_animation and load_animation: the .VKA commands of panel buttons 10 and 9.
+#include "editor/anim_file_format.h"
+#include "editor/button_look.h"
+#include "editor/editor_state.h"
+#include "editor/file_commands.h"
+#include "editor/file_dialogs.h"
+#include "editor/file_store.h"
+#include "editor/layout.h"
+#include "screen/dac_block.h"
+#include "screen/frame_views.h"
+
+namespace {
+
+FileKind save_kind() {
+    return {"Save animation", "VKA", editor().config.animDir, ".VKA", "Animation saved!"};
+}
+
+FileKind load_kind() {
+    return {"Load animation", "VKA", editor().config.animDir, ".VKA", "Animation loaded!"};
+}
+
+size_t encode_current_animation(uint8_t* out) {
+    return encode_animation(editor().animation, editor().workingPalette, out);
+}
+
+// Checks the whole file before taking anything from it, so a bad file changes nothing.
+bool read_animation(const char* path) {
+    static uint8_t bytes[kMaxAnimFileBytes];
+    EditorState& e = editor();
+    size_t length = 0;
+    if (!read_file_head(path, bytes, sizeof bytes, length)) return false;
+    if (!animation_file_valid(bytes, length)) return false;
+    decode_animation(bytes, e.animation, e.workingPalette);
+    copy_user_colours(e.workingPalette, e.referencePalette);
+    return true;
+}
+
+// The loop button stays sunken while the animation loops.
+void draw_loop_button() {
+    const layout::Rect& loop = layout::kPanelButtons[layout::panel_button::kLoop];
+    if (editor().animation.loopFlag > 0)
+        draw_raised(loop);
+    else
+        draw_pressed(loop);
+}
+
+// Frame 1 becomes current, in the preview, on the canvas and in the undo block.
+void show_first_frame() {
+    Animation& a = editor().animation;
+    a.currentFrame = 1;
+    show_frame(a.frames[1]);
+    show_frame_zoomed(a.frames[1]);
+    grab_frame(layout::kPreview.x, layout::kPreview.y, a.undoBlock);
+}
+
+}  // namespace
+
+void save_animation() {
+    run_save_dialog(save_kind(), encode_current_animation);
+}
+
+void load_animation() {
+    const FileKind kind = load_kind();
+    char path[kPathBytes];
+    if (begin_load_dialog(kind, path)) {
+        show_load_result(kind, read_animation(path));
+        set_dac_block(editor().workingPalette);
+        draw_loop_button();
+        end_load_dialog();
+    }
+    show_first_frame();
+}

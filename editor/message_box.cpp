@@ -1,0 +1,48 @@
+#include "editor/message_box.h"
+
+#include "editor/confirm_box.h"
+#include "editor/editor_state.h"
+#include "editor/layout.h"
+#include "editor/mouse_layer.h"
+#include "editor/panel_text.h"
+#include "screen/saved_rect.h"
+
+void open_message_box() {
+    EditorState& e = editor();
+    const layout::BoxPicture& box = layout::kMessageBoxPicture;
+    save_rect(box.shown.x, box.shown.y, box.width, box.height, e.pictures.saveUnder);
+    restore_rect(box.shown.x, box.shown.y, e.pictures.messageBox);
+}
+
+void close_message_box() {
+    const layout::BoxPicture& box = layout::kMessageBoxPicture;
+    restore_rect(box.shown.x, box.shown.y, editor().pictures.saveUnder);
+}
+
+void draw_box_message(const char* text, uint8_t colour) {
+    draw_text(editor().panelUi, text, layout::kMessageTitle.x, layout::kMessageTitle.y, colour);
+}
+
+void draw_box_name(const char* name, uint8_t colour) {
+    draw_text(editor().panelUi, name, layout::kMessageName.x, layout::kMessageName.y, colour);
+}
+
+void draw_box_label(const char* label) {
+    draw_text(editor().panelUi, label, layout::kMessageExtension.x, layout::kMessageExtension.y,
+              layout::kColourLabel);
+}
+
+void wait_box_click() {
+    PanelUi& ui = editor().panelUi;
+    wait_click(ui);
+    do mouse_read(ui);
+    while ((ui.mouseState.buttons & kLeftButton) != 0);
+}
+
+bool ask_overwrite() {
+    open_confirm_box("Warning:", "You are about to overwrite", "an existing file.",
+                     "Are you sure?");
+    const bool yes = confirm_box_answer();
+    close_confirm_box();
+    return yes;
+}

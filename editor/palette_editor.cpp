@@ -1,0 +1,192 @@
+// palette_editor: the palette box's click loop over its 24 buttons.
+#include <cstdint>
+
+#include "editor/button_look.h"
+#include "editor/dialog_ui.h"
+#include "editor/editor_state.h"
+#include "editor/file_commands.h"
+#include "editor/layout.h"
+#include "editor/mouse_layer.h"
+#include "editor/palette_gradient.h"
+#include "editor/palette_grid.h"
+#include "host/bios.h"
+#include "screen/dac_block.h"
+
+namespace {
+
+namespace pb = layout::palette_button;
+
+constexpr int kFirstColour = 16;
+constexpr int kLastColour = 255;
+constexpr int kMaxComponent = 63;
+constexpr int kBrightenLimit = 54;  // a right-click brighten adds 10 only below this
+constexpr int kDarkenLimit = 9;     // a right-click darken takes 10 only above this
+constexpr int kNoResult = -1;
+constexpr int kRightStep = 10;  // a right click steps by ten
+
+// The palette editor's results.
+constexpr uint8_t kResultClose = 0;
+constexpr uint8_t kResultLoad = 1;
+constexpr uint8_t kResultSave = 2;
+constexpr uint8_t kResultPcx = 3;
+constexpr uint8_t kResultCompact = 4;
+
+layout::Rect button_at(int i, int yOffset) {
+    layout::Rect r = layout::kPaletteButtons[i];
+    r.y = static_cast<int16_t>(r.y + yOffset - layout::kPaletteEditorOffset);
+    return r;
+}
+
+// Colour indices wrap to the opposite end of 16..255.
+int16_t wrap_colour(int value) {
+    if (value > kLastColour) return kFirstColour;
+    if (value < kFirstColour) return kLastColour;
+    return static_cast<int16_t>(value);
+}
+
+// Components wrap to the opposite end of 0..63, read as signed bytes.
+int8_t wrap_component(int8_t value) {
+    if (value > kMaxComponent) return 0;
+    if (value < 0) return kMaxComponent;
+    return value;
+}
+
+void add_to(int8_t& component, int amount) {
+    component = static_cast<int8_t>(static_cast<uint8_t>(component + amount));
+}
+
+void read_current_colour(DialogUi& ui) {
+    uint8_t r = 0;
+    uint8_t g = 0;
+    uint8_t b = 0;
+    host::bios::read_dac_register(static_cast<uint8_t>(ui.currentColour), r, g, b);
+    ui.red = static_cast<int8_t>(r);
+    ui.green = static_cast<int8_t>(g);
+    ui.blue = static_cast<int8_t>(b);
+}
+
+void brighten(DialogUi& ui, bool large) {
+    for (int8_t* c : {&ui.red, &ui.green, &ui.blue}) {
+        if (large) {
+            if (*c < kBrightenLimit) add_to(*c, kRightStep);
+        } else if (*c < kMaxComponent) {
+            add_to(*c, 1);
+        }
+    }
+}
+
+void darken(DialogUi& ui, bool large) {
+    for (int8_t* c : {&ui.red, &ui.green, &ui.blue}) {
+        if (large) {
+            if (*c > kDarkenLimit) add_to(*c, -kRightStep);
+        } else if (*c > 0) {
+            add_to(*c, -1);
+        }
+    }
+}
+
+void black_out_unused() {
+    const uint8_t last = editor().lastPackedColour;
+    if (last < kFirstColour) return;
+    for (int c = last + 1; c <= kLastColour; ++c) set_dac_colour(static_cast<uint8_t>(c), 0, 0, 0);
+}
+
+// Pressed look until the mouse button that made the press is let go, then raised.
+void animate_press(DialogUi& ui, const layout::Rect& r) {
+    mouse_hide(ui);
+    draw_pressed(r);
+    mouse_show(ui);
+    while (ui.mouseState.buttons == kLeftButton) mouse_read(ui);
+    while (ui.mouseState.buttons == kRightButton) mouse_read(ui);
+    mouse_hide(ui);
+    draw_raised(r);
+}
+
+void draw_markers(const DialogUi& ui, int yOffset) {
+    mark_current_colour(ui.currentColour, yOffset);
+    mark_range_start(ui.rangeStart, yOffset);
+    mark_range_end(ui.rangeEnd, yOffset);
+}
+
+// Everything one button does with mouse button `b` after its press animation; returns the
+// editor's result when the button ends it, otherwise kNoResult.
+int handle_button(DialogUi& ui, int i, uint16_t b, int yOffset) {
+    EditorState& e = editor();
+    const bool left = b == kLeftButton;
+    const int step = left ? 1 : kRightStep;
+    unmark_colour(ui.currentColour, yOffset);
+    unmark_colour(ui.rangeStart, yOffset);
+    unmark_colour(ui.rangeEnd, yOffset);
+
+    if (i == pb::kRevert && left) set_dac_block(e.referencePalette);
+
+    int colour = ui.currentColour;
+    if (i == pb::kColourUp) colour += step;
+    if (i == pb::kColourDown) colour -= step;
+    if (i == pb::kToRangeStart && left) colour = ui.rangeStart;
+    if (i == pb::kToRangeEnd && left) colour = ui.rangeEnd;
+    ui.currentColour = wrap_colour(colour);
+    read_current_colour(ui);
+
+    if (i == pb::kRedUp) add_to(ui.red, step);
+    if (i == pb::kRedDown) add_to(ui.red, -step);
+    if (i == pb::kGreenUp) add_to(ui.green, step);
+    if (i == pb::kGreenDown) add_to(ui.green, -step);
+    if (i == pb::kBlueUp) add_to(ui.blue, step);
+    if (i == pb::kBlueDown) add_to(ui.blue, -step);
+
+    if (i == pb::kRangeStartUp) ui.rangeStart = static_cast<int16_t>(ui.rangeStart + step);
+    if (i == pb::kRangeStartDown) ui.rangeStart = static_cast<int16_t>(ui.rangeStart - step);
+    if (i == pb::kRangeEndUp) ui.rangeEnd = static_cast<int16_t>(ui.rangeEnd + step);
+    if (i == pb::kRangeEndDown) ui.rangeEnd = static_cast<int16_t>(ui.rangeEnd - step);
+
+    if (left) {
+        if (i == pb::kCompact) return kResultCompact;
+        if (i == pb::kImportPcx) return kResultPcx;
+        if (i == pb::kLoad) return kResultLoad;
+        if (i == pb::kSave) return kResultSave;
+        if (i == pb::kBlackOut) black_out_unused();
+    }
+    if (i == pb::kBrighten) brighten(ui, !left);
+    if (i == pb::kDarken) darken(ui, !left);
+    if (i == pb::kClose && left) return kResultClose;
+
+    ui.red = wrap_component(ui.red);
+    ui.green = wrap_component(ui.green);
+    ui.blue = wrap_component(ui.blue);
+    // Written back on every click, so the current colour survives a black-out or a revert
+    // only as far as its components were read before.
+    set_dac_colour(static_cast<uint8_t>(ui.currentColour), static_cast<uint8_t>(ui.red),
+                   static_cast<uint8_t>(ui.green), static_cast<uint8_t>(ui.blue));
+    if (i == pb::kRamp && left && ui.rangeEnd != ui.rangeStart) make_gradient(ui);
+    ui.rangeStart = wrap_colour(ui.rangeStart);
+    ui.rangeEnd = wrap_colour(ui.rangeEnd);
+
+    draw_markers(ui, yOffset);
+    draw_palette_readouts(ui, yOffset);
+    mouse_show(ui);
+    return kNoResult;
+}
+
+}  // namespace
+
+uint8_t palette_editor(DialogUi& ui, int yOffset) {
+    static_cast<PaletteEditorState&>(ui) = PaletteEditorState{};
+    mark_current_colour(ui.currentColour, yOffset);
+    read_current_colour(ui);
+    draw_component_counters(ui, yOffset);
+    for (;;) {
+        mouse_show(ui);
+        mouse_read(ui);
+        const uint16_t b = ui.mouseState.buttons;
+        if (b != kLeftButton && b != kRightButton) continue;
+        // A press let go over a later button of the table runs that one too.
+        for (int i = 0; i < pb::kCount; ++i) {
+            const layout::Rect r = button_at(i, yOffset);
+            if (!layout::contains(r, ui.mouseState.x, ui.mouseState.y)) continue;
+            animate_press(ui, r);
+            const int result = handle_button(ui, i, b, yOffset);
+            if (result != kNoResult) return static_cast<uint8_t>(result);
+        }
+    }
+}
