@@ -1,6 +1,7 @@
 // A 256-colour PCX writer: 128-byte header, run-length coded 8-bit rows, palette at the end.
 #pragma once
 
+#include <cstddef>
 #include <cstdint>
 #include <vector>
 
@@ -16,7 +17,7 @@ inline constexpr uint8_t kPcxRunFlag = 0xC0;        // top two bits set mark a r
 inline std::vector<uint8_t> encode_pcx(int width, int height, const std::vector<uint8_t>& pixels,
                                        const std::vector<uint8_t>& rgb) {
     std::vector<uint8_t> out(kPcxHeaderSize, 0);
-    auto put16 = [&out](size_t at, int v) {
+    auto put16 = [&out](std::size_t at, int v) {
         out[at] = static_cast<uint8_t>(v & 0xFF);
         out[at + 1] = static_cast<uint8_t>((v >> 8) & 0xFF);
     };
@@ -38,9 +39,9 @@ inline std::vector<uint8_t> encode_pcx(int width, int height, const std::vector<
     for (int y = 0; y < height; ++y) {
         std::vector<uint8_t> row(pixels.begin() + static_cast<long>(y) * width,
                                  pixels.begin() + static_cast<long>(y + 1) * width);
-        row.resize(static_cast<size_t>(bytesPerLine), 0);
-        for (size_t x = 0; x < row.size();) {
-            size_t run = 1;
+        row.resize(static_cast<std::size_t>(bytesPerLine), 0);
+        for (std::size_t x = 0; x < row.size();) {
+            std::size_t run = 1;
             while (x + run < row.size() && row[x + run] == row[x] && run < kPcxMaxRun) ++run;
             if (run > 1 || (row[x] & kPcxRunFlag) == kPcxRunFlag)
                 out.push_back(static_cast<uint8_t>(kPcxRunFlag | run));

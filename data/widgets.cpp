@@ -18,6 +18,16 @@ constexpr int kCellWidth = 4;
 constexpr int kCellHeight = 5;
 constexpr uint8_t kDigitMasks[10] = {0x5F, 0x06, 0x3B, 0x2F, 0x66, 0x6D, 0x7D, 0x07, 0x7F, 0x6F};
 
+// The raised look in the editor's order: right and bottom first, then top and left.
+void raised_edges(Bitmap& b, const layout::Rect& r) {
+    const int right = r.x + r.w;
+    const int bottom = r.y + r.h;
+    b.vline(right, r.y, bottom, kColourBoxBack);
+    b.hline(r.x, right, bottom, kColourBoxBack);
+    b.hline(r.x, right, r.y, kColourLightEdge);
+    b.vline(r.x, r.y, bottom, kColourLightEdge);
+}
+
 void segments(Bitmap& b, int x, int y, uint8_t mask, uint8_t colour) {
     const int r = x + kCellWidth - 1;
     const int mid = y + 2;
@@ -39,17 +49,15 @@ void raised_button(Bitmap& b, const layout::Rect& r) {
     b.fill(r.x + 1, r.y + 1, right - 1, bottom - 1, kColourFace);
     b.hline(r.x + 1, right + 1, bottom + 1, kColourShadow);
     b.vline(right + 1, r.y + 1, bottom + 1, kColourShadow);
-    // Same order as the editor's raised look: right and bottom first, then top and left.
-    b.vline(right, r.y, bottom, kColourBoxBack);
-    b.hline(r.x, right, bottom, kColourBoxBack);
-    b.hline(r.x, right, r.y, kColourLightEdge);
-    b.vline(r.x, r.y, bottom, kColourLightEdge);
+    raised_edges(b, r);
 }
 
 void text_button(Bitmap& b, const layout::Rect& r, std::string_view label) {
     raised_button(b, r);
     const int top = r.y + 1 + (r.h - 1 - kGlyphCapHeight) / 2;
     centred_text(b, label, r.x + 1, r.x + r.w - 1, top, kColourLabel);
+    // A descender may reach the bottom edge; the edge wins, as it will when pressed.
+    raised_edges(b, r);
 }
 
 void arrow_button(Bitmap& b, const layout::Rect& r, Arrow direction, int count) {
