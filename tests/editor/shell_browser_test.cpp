@@ -90,7 +90,7 @@ TEST(ShellBrowser, LineDownStopsWithTheLastNameOnTop) {
         int lineDowns;
         int windowEnd;
     };
-    for (const Case c : {Case{1, 14}, Case{4, 17}, Case{6, 17}}) {
+    for (const Case& c : {Case{1, 14}, Case{4, 17}, Case{6, 17}}) {
         std::string script = kFill;
         for (int i = 0; i < c.lineDowns; ++i) script += kLineDown;
         const auto b = browse(files, script + kOk);

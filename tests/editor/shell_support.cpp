@@ -91,13 +91,15 @@ struct Capture {
 }  // namespace
 
 host::RunResult run_panel(const TempDrive& drive, const std::string& script,
-                          const std::function<void(EditorState&)>& prepare, Captured& captured) {
+                          const std::function<void(EditorState&)>& prepare, Captured& captured,
+                          const std::function<void()>& decorate) {
     return host::run(headless(drive, script), [&] {
         EditorScope scope;
         set_up_panel();
         prepare(editor());
         show_block(editor().animation.currentFrame);
         draw_panel_counters();
+        if (decorate) decorate();
         Capture capture{captured};
         run_main_loop();
     });

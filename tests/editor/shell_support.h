@@ -48,9 +48,11 @@ struct Captured {
 };
 
 // Runs the panel and its main loop over a ready state (no checks, no intro); `prepare`
-// may change the state before the panel shows frame currentFrame and the counters.
+// may change the state before the panel shows frame currentFrame and the counters, and
+// `decorate` may draw over the panel after that.
 host::RunResult run_panel(const TempDrive& drive, const std::string& script,
-                          const std::function<void(EditorState&)>& prepare, Captured& captured);
+                          const std::function<void(EditorState&)>& prepare, Captured& captured,
+                          const std::function<void()>& decorate = {});
 
 // Reads the counter at `place` off a 320 x 200 screen; -1 when a cell shows no digit.
 int read_counter(const uint8_t* screen, const layout::CounterPlace& place);
