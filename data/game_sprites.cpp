@@ -223,41 +223,46 @@ std::vector<Frame> shot_frames() {
 }
 
 std::vector<Frame> explosion_frames() {
-    // A fireball that swells for five frames, breaks into embers and ends in thin smoke.
-    // Centred a little right of and below the middle: the three top rows and left columns
-    // stay clear, so the explosion follows its enemy without leaving traces.
-    constexpr double kCentre = 14.0;
-    const double radius[9] = {3, 5.5, 7.5, 9, 10, 10.5, 10.5, 10, 9};
+    // A fireball that swells for five frames with a white-hot core, then breaks into smoke
+    // with embers, and ends in a thin wisp.
+    constexpr double kCentre = 14.0;  // the three top rows and left columns stay clear
+    constexpr int kFireFrames = 5;
+    const double radius[9] = {3.5, 6, 8, 9.5, 10.5, 10.5, 10.5, 10, 9};
     std::vector<Frame> frames;
     for (int i = 0; i < 9; ++i) {
         Frame f{};
         const double r0 = radius[i];
-        const double heat = 1.0 - i / 8.0;  // 1 at the flash, 0 at the last smoke
         for (int y = 0; y < kSide; ++y) {
             for (int x = 0; x < kSide; ++x) {
                 const double dx = x - kCentre, dy = y - kCentre;
                 const double angle = std::atan2(dy, dx);
                 // Ragged edge: a few lobes that turn from frame to frame.
                 const double edge =
-                    r0 * (0.82 + 0.18 * std::sin(5 * angle + i * 1.3) * std::cos(3 * angle - i));
+                    r0 * (0.8 + 0.2 * std::sin(5 * angle + i * 1.3) * std::cos(3 * angle - i));
                 const double d = std::sqrt(dx * dx + dy * dy);
                 if (d > edge) continue;
                 const double t = d / std::max(edge, 1.0);  // 0 centre .. 1 edge
                 const unsigned noise =
                     static_cast<unsigned>((x * 73 + y * 151 + i * 97) * 2654435761u) >> 28;
                 uint8_t colour;
-                if (i >= 6) {
-                    // Smoke with a few embers; the last frame is a sparse wisp.
-                    if (i == 8 && noise % 3 != 0) continue;
-                    if (i == 7 && t > 0.6 && noise % 2 == 0) continue;
-                    colour = noise < 2 && i < 8 ? shade(kFire, 9)
-                                                : shade(kGrey, 4 + static_cast<int>((1 - t) * 5) +
-                                                                   static_cast<int>(noise % 3));
-                } else {
+                if (i < kFireFrames) {
+                    // Hot core fading outwards, cooling a little from frame to frame.
                     const double level =
-                        15 * heat * (1.15 - t) + static_cast<double>(noise % 4) - 1.5;
+                        17 - 13 * t - 1.2 * i + static_cast<double>(noise % 4) - 1.5;
                     colour = shade(kFire, static_cast<int>(level));
-                    if (t > 0.85 && i >= 3) colour = shade(kGrey, 5 + static_cast<int>(noise % 3));
+                } else {
+                    // Smoke in clumps of 2 x 2 pixels, thinning out; embers glow in it for a while.
+                    const unsigned clump =
+                        static_cast<unsigned>(((x / 2) * 73 + (y / 2) * 151 + i * 97) *
+                                              2654435761u) >>
+                        28;
+                    const int holes = 2 * (i - kFireFrames) + 1;  // of 16: 1, 3, 5, 7
+                    if (static_cast<int>(clump) < holes + (t > 0.75 ? 3 : 0)) continue;
+                    const bool ember = noise >= 14 && i < 8 && t < 0.7;
+                    colour =
+                        ember ? shade(kFire, 11 - i)
+                              : shade(kGrey, 5 + static_cast<int>((1 - t) * 4) +
+                                                 static_cast<int>(clump % 3) - (i - kFireFrames));
                 }
                 f[y * kSide + x] = colour;
             }
