@@ -154,12 +154,15 @@ void grid_plain(Bitmap& b) {
     auto grid_colour = [&](int y) {
         return static_cast<uint8_t>(kGridFirst + (y - kHorizon) * (kGridCount - 1) / (depth - 1));
     };
-    // Cross lines: evenly spaced on the ground, so they crowd together towards the horizon.
-    for (int n = 1; n < 40; ++n) {
-        const int y =
-            kHorizon + static_cast<int>(std::lround(depth * 6.0 / (6.0 + 40 - n) * n / 40.0));
-        if (y >= kScreenHeight) break;
-        b.hline(0, kScreenWidth - 1, y, grid_colour(y));
+    // Cross lines at equal steps along the ground: their distance from the horizon falls
+    // as one over the depth; the ones that would crowd into a band are left out.
+    constexpr double kNearest = 1.4;
+    constexpr double kClosestGap = 3.0;
+    for (int z = 1;; ++z) {
+        const double offset = kNearest * depth / z;
+        if (offset < kClosestGap) break;
+        const int y = kHorizon + static_cast<int>(std::lround(offset));
+        if (y < kScreenHeight) b.hline(0, kScreenWidth - 1, y, grid_colour(y));
     }
     b.hline(0, kScreenWidth - 1, kHorizon, grid_colour(kHorizon + depth / 3));
     // Lines running away from the viewer, meeting at the sun's centre column.

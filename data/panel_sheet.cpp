@@ -61,7 +61,7 @@ void swatch(Bitmap& b, Point at, uint8_t frame) {
 void draw_palette_panel(Bitmap& b) {
     const Region r = box_region(kPalettePanelPicture);
     panel_box(b, r);
-    title_strip(b, r.left + 2, 180, r.top + 1, 7, "Palette");
+    title_strip(b, r.left + 2, 180, r.top + 1, 8, "Palette");
 
     // The colour grid on its background, all 256 entries.
     const int last = kPaletteGridPitch * (kPaletteGridColumns - 1) + kPaletteGridSquare;
