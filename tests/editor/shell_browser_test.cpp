@@ -6,16 +6,16 @@
 
 #include "editor/editor_state.h"
 #include "editor/file_list.h"
+#include "editor/panel_setup.h"
 #include "host/machine.h"
 #include "host/test_machine.h"
 #include "host/vga.h"
-#include "screen/video_mode.h"
 #include "shell_support.h"
 
 namespace {
 
 // Scripted presses on the browser's buttons, with time for the scrolling to finish.
-const std::string kFill = "wait 2500\n";
+const std::string kFill = "wait 3500\n";  // the panel fades in, then the names come
 const std::string kLineDown = "click 305 80\nwait 400\n";
 const std::string kLineUp = "click 305 50\nwait 400\n";
 const std::string kPageDown = "click 305 110\nwait 2500\n";
@@ -39,7 +39,7 @@ Browse browse(const std::vector<std::string>& files, const std::string& script) 
     for (const auto& f : files) drive.write("VELKO/T/" + f, {1, 2, 3});
     host::TestMachine machine(shell_test::headless(drive, ""), script);
     EditorScope scope;
-    set_mode_13h();
+    set_up_panel();
     Browse out;
     FileBrowser& b = editor().fileBrowser;
     try {
@@ -74,7 +74,9 @@ std::vector<std::string> numbered(int n) {
 
 TEST(ShellBrowser, FiveFilesStandOnTheTopRowsWithTheFirstHighlighted) {
     const auto b =
-        browse({"WALK.VKA", "RUN.VKA", "JUMP.VKA", "DUCK.VKA", "HIT.VKA", "NOTE.TXT"}, kFill);
+        browse({"WALK.VKA", "RUN.VKA", "JUMP.VKA", "DUCK.VKA", "HIT.VKA", "NOTE.TXT"},
+               kFill + "snapshot " + (shell_test::shot_dir() / "shell_browser.png").string() +
+                   "\nwait 100\n");
     ASSERT_EQ(b.count, 5);
     EXPECT_EQ(b.windowEnd, 13);
     std::set<std::string> names(b.names.begin(), b.names.end());
