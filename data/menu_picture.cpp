@@ -92,6 +92,9 @@ void draw_right_column(Bitmap& b) {
     raised_button(b, loop);
     draw_mask(b, icons::kLoop, loop.x + (loop.w - 7) / 2, loop.y + 3, kColourLabel);
     centred_text(b, "Loop", loop.x + 1, loop.x + loop.w - 1, loop.y + 11, kColourLabel);
+    // One shadow line under Cancel and Loop, so no light pixel shows between the two.
+    const Rect& cancel = kBrowserButtons[layout::browser_button::kCancel];
+    b.hline(cancel.x + 1, loop.x + loop.w + 1, loop.y + loop.h + 1, kColourShadow);
 
     arrow_button(b, button(pb::kDelayUp), Arrow::up);
     arrow_button(b, button(pb::kDelayDown), Arrow::down);
