@@ -110,6 +110,19 @@ TEST_F(GameLoop, ShotHitsInsideStrictBoundsOnly) {
     game::collide_and_draw_enemies();
     EXPECT_EQ(state.shots.count, 7);
     EXPECT_EQ(state.shots.slots[7].y, 0);
+    // With the fire counter past 7 the next shot leaves at once, from slot 7 again.
+    state.shots.fireCounter = 9;
+    state.keys.flags[game::kKeyCtrl] = 1;
+    game::fire_shot();
+    EXPECT_EQ(state.shots.count, 8);
+    EXPECT_EQ(state.shots.slots[7].y, state.player.y);
+    // A hit by slots 1..6 frees nothing.
+    state.shots.count = 8;
+    state.shots.slots[7] = {250, -50};
+    state.shots.slots[3] = {100, 60};
+    game::collide_and_draw_enemies();
+    EXPECT_EQ(state.shots.count, 8);
+    EXPECT_EQ(state.shots.slots[3].y, 4);
 }
 
 TEST_F(GameLoop, ExplosionEndsInTheThirtySecondLoopAndCleansBothPages) {
