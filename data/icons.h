@@ -6,6 +6,7 @@
 
 namespace datagen::icons {
 
+// Rows of an icon, top first.
 using Icon = std::vector<std::string_view>;
 
 // Turn the frame clockwise a little.
@@ -19,13 +20,17 @@ inline const Icon kResetRotation{"..###..", ".#...#.", "#.....#", "#..#..#",
                                  "#.....#", ".#...#.", "..###.."};
 // A quarter turn: "90" in small digits.
 inline const Icon kQuarterTurn{"###.###", "#.#.#.#", "###.#.#", "..#.#.#", "###.###"};
-// Roll the frame by one pixel in the arrow's direction.
+// Roll the frame one pixel to the left.
 inline const Icon kRollLeft{"..#....", ".##....", "#######", ".##....", "..#...."};
+// Roll the frame one pixel to the right.
 inline const Icon kRollRight{"....#..", "....##.", "#######", "....##.", "....#.."};
+// Roll the frame one pixel up.
 inline const Icon kRollUp{"..#..", ".###.", "#####", "..#..", "..#..", "..#..", "..#.."};
+// Roll the frame one pixel down.
 inline const Icon kRollDown{"..#..", "..#..", "..#..", "..#..", "#####", ".###.", "..#.."};
-// Mirror about the vertical and the horizontal axis.
+// Mirror left to right about the vertical axis.
 inline const Icon kMirrorLeftRight{"..#..", ".....", ".#.#.", "#####", ".#.#.", ".....", "..#.."};
+// Mirror top to bottom about the horizontal axis.
 inline const Icon kMirrorTopBottom{"..#..", ".###.", "#.#.#", "..#..", "#.#.#",
                                    "..#..", "#.#.#", ".###.", "..#.."};
 // Clear the frame.
@@ -33,13 +38,15 @@ inline const Icon kClear{"#.....#", ".#...#.", "..#.#..", "...#...",
                          "..#.#..", ".#...#.", "#.....#"};
 // Play on in a loop.
 inline const Icon kLoop{".#####..", "#.....#.", "#....###", "#.....#.", "#.......", ".######."};
-// Brighten and darken a colour.
+// Brighten a colour.
 inline const Icon kPlus{"..#..", "..#..", "#####", "..#..", "..#.."};
+// Darken a colour.
 inline const Icon kMinus{"#####"};
 // Close a box.
 inline const Icon kCross{"#...#", ".#.#.", "..#..", ".#.#.", "#...#"};
-// Take the range start or end as the current colour.
+// Take the range start as the current colour.
 inline const Icon kToRangeStart{"##..#...", "#..##...", "#.######", "#..##...", "##..#..."};
+// Take the range end as the current colour.
 inline const Icon kToRangeEnd{"...#..##", "...##..#", "######.#", "...##..#", "...#..##"};
 // A warning sign for the confirmation box.
 inline const Icon kWarning{"....#....", "...#.#...", "...#.#...", "..#.#.#..", "..#.#.#..",

@@ -75,6 +75,7 @@ inline constexpr Region kFileListArea{240, 8, 299, 126};  // file list region, b
 // ---------------------------------------------------------------------------------------
 // Main panel ("menu.rz1"): 36 buttons, index = button number.
 
+// Indices into kPanelButtons (the main panel buttons), named by what they do.
 namespace panel_button {
 inline constexpr int kPreviousFrame = 0;
 inline constexpr int kNextFrame = 1;
@@ -169,6 +170,7 @@ inline constexpr std::array<CounterPlace, 4> kPanelCounters{
 // ---------------------------------------------------------------------------------------
 // Canvas mode: 16 buttons and 6 counters; the canvas menu covers the panel's right side.
 
+// Indices into kCanvasButtons, named by what they do.
 namespace canvas_button {
 inline constexpr int kColourUp = 0;
 inline constexpr int kColourDown = 1;
@@ -222,6 +224,7 @@ inline constexpr std::array<CounterPlace, 6> kCanvasCounters{
 // ---------------------------------------------------------------------------------------
 // Settings box (shown at (60, 60)): 6 buttons and the three directory texts.
 
+// Indices into kSettingsButtons, named by what they do.
 namespace settings_button {
 inline constexpr int kSpeedUp = 0;
 inline constexpr int kSpeedDown = 1;
@@ -250,6 +253,7 @@ inline constexpr Point kSettingsPcxDirText{117, 101};
 // ---------------------------------------------------------------------------------------
 // File browser: 6 buttons beside and below the file list region.
 
+// Indices into kBrowserButtons, named by what they do.
 namespace browser_button {
 inline constexpr int kPageUp = 0;
 inline constexpr int kLineUp = 1;
@@ -281,6 +285,7 @@ inline constexpr int kListRows = 13;         // rows in the window
 
 inline constexpr int kPaletteEditorOffset = 40;  // the y offset the editor is opened with
 
+// Indices into kPaletteButtons, named by what they do.
 namespace palette_button {
 inline constexpr int kRedUp = 0;
 inline constexpr int kRedDown = 1;

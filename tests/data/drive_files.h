@@ -11,9 +11,9 @@
 
 namespace data_test {
 
-inline constexpr int kWidth = 320;
-inline constexpr int kHeight = 200;
-inline constexpr int kPaletteSize = 768;
+inline constexpr int kWidth = 320;        // screen width in pixels
+inline constexpr int kHeight = 200;       // screen height in pixels
+inline constexpr int kPaletteSize = 768;  // the palette block ahead of the pixels
 
 // The bytes of VELKO\<name> on the test drive; empty when it cannot be read.
 inline std::vector<uint8_t> read_drive_file(const std::string& name) {
@@ -24,6 +24,7 @@ inline std::vector<uint8_t> read_drive_file(const std::string& name) {
 // A 320 x 200 screen of palette indices.
 struct Screen {
     std::vector<uint8_t> pixels = std::vector<uint8_t>(kWidth * kHeight, 0);
+    // Colour at (x, y), which must lie on the screen.
     uint8_t at(int x, int y) const { return pixels[static_cast<size_t>(y * kWidth + x)]; }
 };
 
