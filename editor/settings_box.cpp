@@ -15,6 +15,7 @@ namespace button = layout::settings_button;
 
 constexpr int16_t kSmallStep = 1;
 constexpr int16_t kLargeStep = 10;
+constexpr int16_t kLargeDownAbove = 14;
 
 // Bytes of the buffer's text with its terminator (the last byte counts as one if need be).
 size_t text_bytes(const char* text) {
@@ -44,23 +45,37 @@ void edit_dir(char* dir, const layout::Point& at) {
     draw_dir(dir, at);
 }
 
-void change_speed(int16_t step, int16_t limit, bool up) {
+// Steps the speed up while it is below `below`, or down while it is above `above`, then
+// gives it to the driver whether or not it changed.
+void step_speed_up(int16_t step, int16_t below) {
     int16_t& speed = editor().config.mouseSpeed;
-    if (up && speed + step <= limit) speed = static_cast<int16_t>(speed + step);
-    if (!up && speed - step >= limit) speed = static_cast<int16_t>(speed - step);
+    if (speed < below) speed = static_cast<int16_t>(speed + step);
+    mouse_set_speed(editor().panelUi, speed);
+}
+
+void step_speed_down(int16_t step, int16_t above) {
+    int16_t& speed = editor().config.mouseSpeed;
+    if (speed > above) speed = static_cast<int16_t>(speed - step);
     mouse_set_speed(editor().panelUi, speed);
 }
 
 // Runs button i for mouse mask b (1 left, 2 right); true when the box closes.
 bool run_button(int i, uint16_t b) {
-    const int16_t step = b == kLeftButton ? kSmallStep : kLargeStep;
+    const bool left = b == kLeftButton;
     Config& c = editor().config;
     switch (i) {
         case button::kSpeedUp:
-            change_speed(step, kMaxMouseSpeed, true);
+            if (left)
+                step_speed_up(kSmallStep, kMaxMouseSpeed);
+            else
+                step_speed_up(kLargeStep, kMaxMouseSpeed - kLargeStep + 1);
             break;
         case button::kSpeedDown:
-            change_speed(step, kMinMouseSpeed, false);
+            // A large step needs a speed above 14, not above 4 + 10 - 1: it stops at 5.
+            if (left)
+                step_speed_down(kSmallStep, kMinMouseSpeed);
+            else
+                step_speed_down(kLargeStep, kLargeDownAbove);
             break;
         case button::kClose:
             return true;
