@@ -34,7 +34,7 @@ constexpr int kHorizon = 132;
 constexpr int kSunX = 160;
 constexpr int kSunY = 102;
 constexpr int kSunRadius = 46;
-constexpr int kTitleScale = 5;
+constexpr int kTitleScale = 3;  // after the smooth doubling: six screen pixels a font pixel
 constexpr int kStars = 90;
 
 struct Stop {
@@ -80,36 +80,61 @@ std::vector<uint8_t> build_palette() {
     return block;
 }
 
-// Calls plot(x, y) for every pixel of text drawn with the panel font enlarged `scale` times.
-template <typename Plot>
-void big_text(std::string_view text, int x, int y, int scale, Plot plot) {
-    int pen = x;
-    const auto& font = glyph_font();
-    for (char ch : text) {
-        const int code = static_cast<unsigned char>(ch);
-        if (code == ' ' || code < kFirstGlyph || code > kLastGlyph) {
-            pen += kSpaceAdvance * scale;
-            continue;
-        }
-        const uint8_t* record = font.data() + (code - kFirstGlyph) * kGlyphRecordSize;
-        for (int row = 0; row < 8; ++row)
-            for (int k = 0; k < 8; ++k)
-                if (record[row] & (1u << k))
-                    for (int dy = 0; dy < scale; ++dy)
-                        for (int dx = 0; dx < scale; ++dx)
-                            plot(pen + k * scale + dx, y + row * scale + dy);
-        pen += static_cast<int8_t>(record[8]) * scale;
-    }
+// The text drawn with the panel font as a mask of rows, one pixel per font pixel.
+std::vector<std::vector<bool>> text_mask(std::string_view text) {
+    constexpr int kRows = 8;
+    std::vector<std::vector<bool>> mask(kRows, std::vector<bool>(text_width(text) + 1, false));
+    Bitmap scratch;
+    draw_text(scratch, text, 0, 0, 1);
+    for (int r = 0; r < kRows; ++r)
+        for (size_t c = 0; c < mask[0].size(); ++c)
+            mask[r][c] = scratch.at(static_cast<int>(c), r) != 0;
+    return mask;
 }
 
+// Doubles a mask with rounded diagonals: a new pixel takes the ink of the two neighbours it
+// lies between when they agree and the other two do not (the usual pixel-art doubling).
+std::vector<std::vector<bool>> double_smooth(const std::vector<std::vector<bool>>& m) {
+    const int h = static_cast<int>(m.size());
+    const int w = static_cast<int>(m[0].size());
+    auto at = [&](int r, int c) { return r >= 0 && c >= 0 && r < h && c < w && m[r][c]; };
+    std::vector<std::vector<bool>> out(2 * h, std::vector<bool>(2 * w, false));
+    for (int r = 0; r < h; ++r)
+        for (int c = 0; c < w; ++c) {
+            const bool p = at(r, c);
+            const bool up = at(r - 1, c), down = at(r + 1, c), left = at(r, c - 1),
+                       right = at(r, c + 1);
+            const bool changes = up != down && left != right;
+            out[2 * r][2 * c] = changes && left == up ? up : p;
+            out[2 * r][2 * c + 1] = changes && up == right ? right : p;
+            out[2 * r + 1][2 * c] = changes && down == left ? left : p;
+            out[2 * r + 1][2 * c + 1] = changes && right == down ? down : p;
+        }
+    return out;
+}
+
+// Calls plot(x, y) for every pixel of the text doubled smoothly, then enlarged `scale` times.
+template <typename Plot>
+void big_text(std::string_view text, int x, int y, int scale, Plot plot) {
+    const auto mask = double_smooth(text_mask(text));
+    for (size_t r = 0; r < mask.size(); ++r)
+        for (size_t c = 0; c < mask[r].size(); ++c)
+            if (mask[r][c])
+                for (int dy = 0; dy < scale; ++dy)
+                    for (int dx = 0; dx < scale; ++dx)
+                        plot(x + static_cast<int>(c) * scale + dx,
+                             y + static_cast<int>(r) * scale + dy);
+}
+
+// Width in pixels of a big_text line.
 int big_width(std::string_view text, int scale) {
-    return (text_width(text) - 1) * scale;
+    return 2 * (text_width(text) - 1) * scale;
 }
 
 // A title line in chrome letters with a dark outline and a drop shadow.
 void chrome_title(Bitmap& b, std::string_view text, int y, int scale) {
     const int x = (kScreenWidth - big_width(text, scale)) / 2;
-    const int height = 6 * scale;  // capitals stand on six glyph rows
+    const int height = 2 * 6 * scale;  // capitals stand on six glyph rows
     big_text(text, x + 3, y + 3, scale, [&](int px, int py) { b.put(px, py, kShadow); });
     big_text(text, x, y, scale, [&](int px, int py) {
         for (int dy = -1; dy <= 1; ++dy)
@@ -193,8 +218,8 @@ Bitmap compose_intro() {
     Bitmap b;
     sky_and_sun(b);
     grid_plain(b);
-    chrome_title(b, "ORVANTIS", 14, kTitleScale);
-    chrome_title(b, "VELKO", 56, kTitleScale);
+    chrome_title(b, "ORVANTIS", 8, kTitleScale);
+    chrome_title(b, "VELKO", 54, kTitleScale);
     subtitle(b, "Sprite Animation Editor", 160);
     subtitle(b, "version 1.13", 172);
     return b;
