@@ -93,9 +93,10 @@ void enter_name(PanelUi& ui, int16_t x, int16_t y) {
 
 bool enter_path(PanelUi& ui, int16_t x, int16_t y) {
     char* text = ui.textBuffer;
-    // A caller's text longer than a path can be is cut to the typed limit.
+    // A caller's text longer than a path can be is cut to the longest path; the first key
+    // then brings it to the typed limit as it does after a doubled code.
     int n = buffer_length(ui);
-    if (n > kPathMaxTyped) n = kPathMaxTyped;
+    if (n > kPathMaxChars) n = kPathMaxChars;
     put_cursor(text, n);
     draw_buffer(ui, x, y, layout::kColourLabel);
     for (;;) {

@@ -88,6 +88,9 @@ TEST(ShellPathEntry, EditsThePathAndAlwaysEndsItWithABackslash) {
         {"", "type a-b c.d\nkey enter\n", "ABCD\\", true},
         // Ctrl+\ stores its code twice; at 20 the second is dropped again.
         {"AB", "keydown ctrl\ntype \\\nkeyup ctrl\nkey enter\n", "AB\x1C\x1C\\", true},
+        // A longer text from the caller is cut to 20; the next key is refused and cuts it to 19.
+        {"C:\\ABCDEFGHIJKLMNOPQRSTUVWXYZ\\", "type q\nkey enter\n", "C:\\ABCDEFGHIJKLMNOP\\", true},
+        {"C:\\ABCDEFGHIJKLMNOP\\", "key esc\n", "C:\\ABCDEFGHIJKLMNOP\\", false},
         {eighteen.c_str(), "keydown ctrl\ntype \\\nkeyup ctrl\nkey enter\n", eighteen + "\x1C\\",
          true},
     };
