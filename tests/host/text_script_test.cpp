@@ -2,6 +2,8 @@
 // reads them.
 #include <gtest/gtest.h>
 
+#include <fstream>
+#include <sstream>
 #include <string>
 
 #include "host/headless/script.h"
@@ -142,6 +144,23 @@ TEST(Script, ClicksKeysAndTypingTakeTheirTime) {
     EXPECT_EQ(script.events[0].x, 10);
     EXPECT_EQ(script.events[0].y, 20);
     EXPECT_EQ(script.endUs, 300000);
+}
+
+TEST(Script, TheDocumentedExampleIsAValidScript) {
+    std::ifstream in(std::string(VELKO_SOURCE_DIR) + "/docs/host.md");
+    ASSERT_TRUE(in);
+    std::stringstream all;
+    all << in.rdbuf();
+    const std::string doc = all.str();
+    const size_t example = doc.find("### Example");
+    ASSERT_NE(example, std::string::npos);
+    const size_t open = doc.find("```\n", example);
+    const size_t close = doc.find("```", open + 4);
+    ASSERT_NE(close, std::string::npos);
+    host::Script script;
+    std::string error;
+    EXPECT_TRUE(host::parse_script(doc.substr(open + 4, close - open - 4), script, error)) << error;
+    EXPECT_GT(script.events.size(), 10u);
 }
 
 }  // namespace
