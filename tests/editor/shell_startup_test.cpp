@@ -3,7 +3,6 @@
 #include <gtest/gtest.h>
 
 #include <cstring>
-#include <regex>
 #include <string>
 
 #include "editor/editor_state.h"
@@ -47,6 +46,35 @@ std::vector<uint8_t> config_bytes(const std::string& pal, const std::string& ani
     return bytes;
 }
 
+// True when `text` is `prefix` followed by what `rest` accepts.
+bool starts_then(const std::string& text, const std::string& prefix,
+                 bool (*rest)(const std::string&)) {
+    return text.compare(0, prefix.size(), prefix) == 0 && rest(text.substr(prefix.size()));
+}
+
+bool all_of_set(const std::string& text, const char* set) {
+    return !text.empty() && text.find_first_not_of(set) == std::string::npos;
+}
+
+// "segment:offset" in lower-case hexadecimal.
+bool is_hex_address(const std::string& text) {
+    const size_t colon = text.find(':');
+    return colon != std::string::npos && all_of_set(text.substr(0, colon), "0123456789abcdef") &&
+           all_of_set(text.substr(colon + 1), "0123456789abcdef");
+}
+
+// "<free> bytes of <total> bytes."
+bool is_drive_figures(const std::string& text) {
+    const size_t of = text.find(" bytes of ");
+    const std::string end = " bytes.";
+    if (of == std::string::npos || text.size() < end.size() ||
+        text.compare(text.size() - end.size(), end.size(), end) != 0)
+        return false;
+    const size_t second = of + 10;
+    return all_of_set(text.substr(0, of), "0123456789") &&
+           all_of_set(text.substr(second, text.size() - end.size() - second), "0123456789");
+}
+
 const auto kDefaultConfig = config_bytes("\\VELKO\\PAL\\", "\\VELKO\\ANIM\\", "\\VELKO\\PCX\\", 50);
 
 TEST(ShellStartup, PrintsTheChecksAndGoesOnToThePanel) {
@@ -58,17 +86,15 @@ TEST(ShellStartup, PrintsTheChecksAndGoesOnToThePanel) {
     const auto lines = lines_of(run.output);
     ASSERT_EQ(lines.size(), 12u) << run.output;
     EXPECT_NE(lines[0].find("ORVANTIS VELKO ver 1.13"), std::string::npos);
-    EXPECT_TRUE(std::regex_match(lines[1], std::regex("Setting Memory at [0-9a-f]+:[0-9a-f]+")))
-        << lines[1];
+    EXPECT_TRUE(starts_then(lines[1], "Setting Memory at ", is_hex_address)) << lines[1];
     EXPECT_EQ(lines[2], "Memory Status: Ok");
     EXPECT_EQ(lines[3], "Detecting Video: VGA present");
     EXPECT_EQ(lines[4], "Mouse Driver: Present");
     EXPECT_EQ(lines[5], "32-Bit processor: Present");
-    EXPECT_TRUE(std::regex_match(lines[6], std::regex("Math coprocessor: (Present|Not found)")));
+    EXPECT_TRUE(lines[6] == "Math coprocessor: Present" ||
+                lines[6] == "Math coprocessor: Not found");
     EXPECT_EQ(lines[7], "Sound Blaster: Present. (Please set to Address=0x220, IRQ=5, DMA=1)");
-    EXPECT_TRUE(
-        std::regex_match(lines[8], std::regex("Current Drive: \\d+ bytes of \\d+ bytes\\.")))
-        << lines[8];
+    EXPECT_TRUE(starts_then(lines[8], "Current Drive: ", is_drive_figures)) << lines[8];
     EXPECT_EQ(lines[9], "Status:");
     EXPECT_EQ(lines[10], "No error detected. Proceding...");
     EXPECT_EQ(lines[11], "Checksum: Ok");
