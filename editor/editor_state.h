@@ -102,11 +102,13 @@ enum class EditorStart {
 // Builds a fresh EditorState on the running machine and makes it current for its lifetime;
 // the previous current state (if any) comes back afterwards.
 struct EditorScope {
+    // Builds the state (panel objects first) and prepares it as `start` says.
     explicit EditorScope(EditorStart start = EditorStart::ready);
+    // Makes the previous state current again and tears this one down (dialogUi first).
     ~EditorScope();
     EditorScope(const EditorScope&) = delete;
     EditorScope& operator=(const EditorScope&) = delete;
 
-    EditorState* state = nullptr;
-    EditorState* previous = nullptr;
+    EditorState* state = nullptr;     // the state this scope owns
+    EditorState* previous = nullptr;  // the state that was current before
 };
