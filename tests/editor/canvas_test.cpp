@@ -249,7 +249,8 @@ TEST(Canvas, RightButtonPicksZeroAndUserColoursButNeverPanelColours) {
     const std::string script = kEnter + right(paint(10, 10)) + paint(0, 0) +  // colour 0
                                "click 160 195 right\n" + paint(0, 1) +        // colour 77
                                "click 150 195 right\n" + paint(0, 2) +        // panel colour 3
-                               right(paint(12, 12)) + paint(0, 3);            // a canvas cell of 50
+                               right(paint(12, 12)) + paint(0, 3) +           // a canvas cell of 50
+                               right(paint(20, 20)) + paint(0, 4);  // a cell of panel colour 5
     Seen s;
     const auto r = run_editor(
         script, s,
@@ -257,6 +258,7 @@ TEST(Canvas, RightButtonPicksZeroAndUserColoursButNeverPanelColours) {
             std::memset(e.animation.frames[1], 40, 784);
             e.animation.frames[1][10 * kSide + 10] = 0;
             e.animation.frames[1][12 * kSide + 12] = 50;
+            e.animation.frames[1][20 * kSide + 20] = 5;
         },
         [] {
             put_pixel(150, 195, 3);
@@ -269,6 +271,8 @@ TEST(Canvas, RightButtonPicksZeroAndUserColoursButNeverPanelColours) {
     EXPECT_EQ(s.at(1, 0, 3), 50);
     EXPECT_EQ(s.at(1, 10, 10), 0) << "a right press paints nothing";
     EXPECT_EQ(s.at(1, 12, 12), 50);
+    EXPECT_EQ(s.at(1, 0, 4), 50);
+    EXPECT_EQ(s.at(1, 20, 20), 5) << "a right press over the canvas never paints";
     EXPECT_EQ(counter(r, layout::kCanvasColourCounter), 50);
     EXPECT_EQ(counter(r, layout::kCanvasRedCounter), r.dac[50 * 3]);
     EXPECT_EQ(counter(r, layout::kCanvasGreenCounter), r.dac[50 * 3 + 1]);
