@@ -158,6 +158,7 @@ bool act(CanvasMode& mode, int i, bool left) {
     if (i == button::kMoreFrames) step_up(a.frameCount, amount, kMaxFrames);
     if (i == button::kFewerFrames) step_down(a.frameCount, amount, 1);
     if (i == button::kDone) {
+        // The press has hidden the pointer already; it stays hidden for the caller.
         const layout::BoxPicture& menu = layout::kCanvasMenuPicture;
         restore_rect(menu.shown.x, menu.shown.y, editor().pictures.saveUnder);
         read_dac_block(editor().workingPalette);
