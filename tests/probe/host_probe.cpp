@@ -6,6 +6,7 @@
 //   host_probe --pace SECONDS [host options]                retrace statistics
 //   host_probe --idle SECONDS [host options]                poll the mouse, then exit
 //   host_probe --text SECONDS [host options]                a text screen with boxes
+//   host_probe --busy SECONDS [host options]                a picture changing every tick
 #include <algorithm>
 #include <cstdio>
 #include <cstdlib>
@@ -41,6 +42,7 @@ struct ProbeOptions {
     int paceSeconds = 0;
     int idleSeconds = 0;
     int textSeconds = 0;
+    int busySeconds = 0;
 };
 ProbeOptions g_probe;
 
@@ -133,6 +135,23 @@ void poll_idle() {
     host::dos::exit(0);
 }
 
+// A picture that changes at every retrace (the colour bars cycle), as a game's does: every
+// tick is drawn and presented.
+void animate() {
+    host::bios::set_video_mode(kMode13h);
+    draw_test_picture();
+    uint8_t* screen = host::vga::linear_memory();
+    const uint32_t end = host::dos::milliseconds() + uint32_t(g_probe.busySeconds) * kMsPerSecond;
+    while (host::dos::milliseconds() < end) {
+        host::vga::wait_while_retrace();
+        host::vga::wait_until_retrace();
+        for (int i = 0; i < host::vga::kWidth * host::vga::kHeight; ++i)
+            if (screen[i] >= 32 && screen[i] < 248)
+                screen[i] = static_cast<uint8_t>(32 + (screen[i] - 31) % 216);
+    }
+    host::dos::exit(0);
+}
+
 // The text screen with every kind of box the programs draw, for a look at the font.
 void show_text() {
     host::bios::set_video_mode(kTextMode);
@@ -170,6 +189,8 @@ std::vector<char*> take_probe_options(int argc, char** argv) {
             number(g_probe.idleSeconds);
         else if (!std::strcmp(argv[i], "--text"))
             number(g_probe.textSeconds);
+        else if (!std::strcmp(argv[i], "--busy"))
+            number(g_probe.busySeconds);
         else
             rest.push_back(argv[i]);
     }
@@ -186,5 +207,6 @@ int main(int argc, char** argv) {
     if (g_probe.paceSeconds > 0) program = measure_pacing;
     if (g_probe.idleSeconds > 0) program = poll_idle;
     if (g_probe.textSeconds > 0) program = show_text;
+    if (g_probe.busySeconds > 0) program = animate;
     return host::main_entry(int(rest.size()), rest.data(), defaults, program);
 }
