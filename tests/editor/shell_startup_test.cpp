@@ -180,6 +180,40 @@ TEST(ShellStartup, TitleBarAndCheckLinesOnTheTextScreen) {
     EXPECT_EQ(host::text::cell_attribute(0, 2), 0x07);
 }
 
+// The text of row `row` of the text screen, without trailing spaces.
+std::string text_row(int row) {
+    std::string text;
+    for (int column = 0; column < 80; ++column)
+        text += static_cast<char>(host::text::cell_character(column, row));
+    return text.substr(0, text.find_last_not_of(' ') + 1);
+}
+
+TEST(ShellStartup, MemoryErrorStopsAfterProcessorAndMouse) {
+    struct Case {
+        bool cpu386;
+        const char* stop;
+    };
+    for (const Case& c : {Case{true, "Error: Not enough conventional memory!"},
+                          Case{false, "Error: 32-bit processor not found!"}}) {
+        TempDrive drive;
+        auto options = headless(drive, "");
+        options.cpu386 = c.cpu386;
+        host::TestMachine machine(options);
+        EditorScope scope(EditorStart::bare);
+        int status = -1;
+        try {
+            run_machine_checks(false);
+        } catch (const host::ProgramExit& e) {
+            status = e.status;
+        }
+        EXPECT_EQ(status, 0);
+        EXPECT_EQ(text_row(3), "Memory Status: Error");
+        EXPECT_EQ(text_row(10), "Status:");
+        EXPECT_EQ(text_row(11), c.stop);
+        EXPECT_EQ(text_row(12), "");
+    }
+}
+
 TEST(ShellQuit, YesWritesTheConfigurationAndPrintsTheClosingBox) {
     TempDrive drive;
     drive.write("VELKO/VELKO.CFG",
