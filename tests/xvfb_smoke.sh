@@ -66,6 +66,16 @@ click_at() {
     xdotool click 1
     sleep 0.3
 }
+# F12 writes a numbered 4:3 screenshot into the program's current directory.
+xdotool windowfocus "$window" 2>/dev/null || true
+xdotool key F12
+for _ in $(seq 30); do [ -s "$work/host_probe-001.png" ] && break; sleep 0.1; done
+[ -s "$work/host_probe-001.png" ] || fail "F12 wrote no host_probe-001.png"
+if command -v identify >/dev/null; then
+    size=$(identify -format '%wx%h' "$work/host_probe-001.png")
+    [ "$size" = "960x720" ] || fail "screenshot is $size, expected 960x720"
+fi
+
 click_at 100 60    # screen (50, 25)
 click_at 639 479   # the bottom right pixel (319, 199)
 # Widened to 800 x 480 the picture stays 640 x 480, centred: 80 columns of border each side.
