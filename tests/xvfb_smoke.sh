@@ -1,7 +1,8 @@
 #!/usr/bin/env bash
 # Real-window smoke test: under a private Xvfb, the probe program opens its SDL window,
-# shows its test picture with the pointer, and reports where real clicks land, including
-# after the window has been widened (the picture then sits in a letterbox).
+# shows its test picture with the pointer, and reports the keys it reads and where real
+# clicks land, including after the window has been widened (the picture then sits in a
+# letterbox).
 # Usage: bash tests/xvfb_smoke.sh BUILD_DIR SOURCE_DIR
 set -euo pipefail
 
@@ -76,6 +77,11 @@ if command -v identify >/dev/null; then
     [ "$size" = "960x720" ] || fail "screenshot is $size, expected 960x720"
 fi
 
+# Keys arrive as a PC keyboard sends them: a letter, a grey arrow and keypad Enter (both
+# E0-prefixed on the PC), Shift+1; the F12 above never reached the program.
+xdotool key a Up KP_Enter shift+1
+sleep 0.5
+
 click_at 100 60    # screen (50, 25)
 click_at 639 479   # the bottom right pixel (319, 199)
 # Widened to 800 x 480 the picture stays 640 x 480, centred: 80 columns of border each side.
@@ -89,7 +95,7 @@ wait "$probe_pid" || status=$?
 probe_pid=""
 [ "$status" -eq 0 ] || fail "probe exited with status $status"
 
-expected=$'click 50 25\nclick 319 199\nclick 50 25'
+expected=$'key 61\nkey 00 48\nkey 0D\nkey 21\nclick 50 25\nclick 319 199\nclick 50 25'
 actual=$(cat "$work/out")
 [ "$actual" = "$expected" ] || fail "clicks reported as:
 $actual

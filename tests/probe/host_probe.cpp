@@ -1,6 +1,6 @@
 // A small DOS program for checking the real window: it shows a test picture in mode 13h
-// with the mouse pointer and prints where each left click lands. Other modes measure the
-// display pacing, a polling program's idle cost, and the text screen.
+// with the mouse pointer and prints where each left click lands and every key it reads. Other modes
+// measure the display pacing, a polling program's idle cost, and the text screen.
 //
 //   host_probe [--clicks N] [--timeout MS] [host options]   print N clicks, then exit
 //   host_probe --pace SECONDS [host options]                retrace statistics
@@ -77,6 +77,14 @@ void report_clicks() {
             ++seen;
         }
         before = buttons;
+        while (host::dos::key_waiting()) {
+            const uint8_t code = host::dos::read_key();
+            if (code == 0)
+                std::printf("key 00 %02X\n", host::dos::read_key());
+            else
+                std::printf("key %02X\n", code);
+            std::fflush(stdout);
+        }
         const bool closed = host::dos::close_requested();
         if (closed || host::dos::milliseconds() > uint32_t(g_probe.timeoutMs)) {
             std::printf("%s after %d clicks at %u ms\n", closed ? "window closed" : "timed out",
