@@ -34,6 +34,7 @@ class GameLoop : public ::testing::Test {
         host::RunOptions o;
         o.driveRoot = drive.root.string();
         o.currentDir = "\\GAME\\";
+        machine.reset();  // one machine at a time: a machine going away leaves none running
         machine = std::make_unique<host::TestMachine>(o);
         game::reset_game_state();
         game::load_game_data();
@@ -146,6 +147,28 @@ TEST_F(GameLoop, ExplosionEndsInTheThirtySecondLoopAndCleansBothPages) {
             ASSERT_EQ(pixel(x, y), pixel(x + 640, y)) << x << "," << y;
             ASSERT_EQ(pixel(x + 320, y), pixel(x + 640, y)) << x << "," << y;
         }
+}
+
+TEST_F(GameLoop, PlayerMovingRightLeavesOnlyItsClearColumnsBehind) {
+    // A solid plane leaves its two leftmost columns on the hidden page after a move of 2
+    // to the right; a plane drawn with those columns and its top row clear leaves nothing.
+    for (bool clearEdges : {false, true}) {
+        game_test::Frame frame = game_test::solid_frame(22);
+        if (clearEdges)
+            for (int i = 0; i < 28; ++i) frame[i] = frame[28 * i] = frame[28 * i + 1] = 0;
+        drive.put("PLANE1.VKA", game_test::animation_file({frame, frame, frame}, 3, 10, 10, 10));
+        hover_paths(250, 10);
+        start();
+        state.keys.flags[game::kKeyRight] = 1;
+        loop();
+        game::build_page_b();  // page B: image at x 102 restored from the block at 104
+        EXPECT_EQ(state.player.x, 106);
+        for (int x : {322 + 100, 323 + 100}) {
+            const uint8_t expected = clearEdges ? pixel(x + 320, 110) : 22;
+            EXPECT_EQ(pixel(x, 110), expected) << clearEdges << " " << x;
+        }
+        EXPECT_EQ(pixel(320 + 107, 110), clearEdges ? pixel(640 + 107, 110) : 22);
+    }
 }
 
 TEST_F(GameLoop, PathsWrapToEntryOneAndLowEntriesEndAnEnemy) {
