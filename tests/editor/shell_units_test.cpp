@@ -2,7 +2,10 @@
 // bounds, the configuration's path cutting, the fades.
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <cstring>
+#include <string>
+#include <vector>
 
 #include "editor/config_file.h"
 #include "editor/editor_state.h"
@@ -10,7 +13,9 @@
 #include "editor/frame_commands.h"
 #include "host/bios.h"
 #include "host/dac.h"
+#include "host/machine.h"
 #include "host/test_machine.h"
+#include "shell_support.h"
 
 namespace {
 
@@ -172,6 +177,75 @@ TEST(ShellFades, FadesReachTheirTargetsAndNeverTouchEntryZero) {
             ASSERT_EQ(host::dac::component(k, c), (k == 2 && c == 0) ? (200 & 63) : 0) << k;
     EXPECT_EQ(host::dac::component(0, 1), 6);
     EXPECT_EQ(std::memcmp(palette, original, sizeof palette), 0);
+}
+
+}  // namespace
+
+namespace {
+
+struct ConfigCase {
+    const char* name;
+    std::vector<uint8_t> file;
+    std::string pal, anim, pcx;
+    int16_t speed;
+};
+
+std::vector<uint8_t> cfg(const std::string& head, const std::string& pal, const std::string& anim,
+                         const std::string& pcx, int16_t speed, size_t length = 134) {
+    std::vector<uint8_t> bytes(134, 0);
+    std::memcpy(bytes.data(), head.data(), 12);
+    std::memcpy(bytes.data() + 12, pal.data(), std::min<size_t>(pal.size(), 40));
+    std::memcpy(bytes.data() + 52, anim.data(), std::min<size_t>(anim.size(), 40));
+    std::memcpy(bytes.data() + 92, pcx.data(), std::min<size_t>(pcx.size(), 40));
+    bytes[132] = static_cast<uint8_t>(speed & 0xFF);
+    bytes[133] = static_cast<uint8_t>((speed >> 8) & 0xFF);
+    bytes.resize(length);
+    return bytes;
+}
+
+TEST(ShellConfig, ReadsWhateverTheFileHoldsWithoutChecks) {
+    const std::string sig = "1995 * RZ * ";
+    const ConfigCase cases[] = {
+        {"plain", cfg(sig, "A:\\P\\", "B:\\A\\", "C:\\X\\", 77), "A:\\P\\", "B:\\A\\", "C:\\X\\",
+         77},
+        {"other signature", cfg("XXXXXXXXXXXX", "\\P\\", "\\A\\", "\\X\\", 12), "\\P\\", "\\A\\",
+         "\\X\\", 12},
+        // A file ending inside the animation directory changes only what it covers.
+        {"short", cfg(sig, "\\P\\", "ZZ", "\\X\\", 9, 12 + 40 + 1), "\\P\\", "ZVELKO\\ANIM\\",
+         "\\VELKO\\PCX\\", 50},
+        {"long paths",
+         cfg(sig, std::string(40, 'Q'), "\\ABCDEFGHIJKLMNOPQRSTUVWXYZ\\", "\\X\\", 60),
+         std::string(19, 'Q') + "\\", "\\ABCDEFGHIJKLMNOPQR\\", "\\X\\", 60},
+        {"speed out of range", cfg(sig, "\\P\\", "\\A\\", "\\X\\", 300), "\\P\\", "\\A\\", "\\X\\",
+         300},
+    };
+    for (const auto& c : cases) {
+        const shell_test::TempDrive drive;
+        drive.write("VELKO/VELKO.CFG", c.file);
+        host::TestMachine machine(shell_test::headless(drive, ""));
+        EditorScope scope;
+        read_config();
+        const Config& got = editor().config;
+        EXPECT_EQ(std::string(got.palDir), c.pal) << c.name;
+        EXPECT_EQ(std::string(got.animDir), c.anim) << c.name;
+        EXPECT_EQ(std::string(got.pcxDir), c.pcx) << c.name;
+        EXPECT_EQ(got.mouseSpeed, c.speed) << c.name;
+        EXPECT_EQ(machine->mouse.sensitivity, c.speed) << c.name;
+        EXPECT_EQ(machine->mouse.threshold, 70) << c.name;
+        EXPECT_EQ(drive.read("VELKO/VELKO.CFG"), c.file) << c.name;  // reading writes nothing
+    }
+}
+
+TEST(ShellConfig, WriteConfigReplacesTheFileWithTheValuesInMemory) {
+    const shell_test::TempDrive drive;
+    drive.write("VELKO/VELKO.CFG", std::vector<uint8_t>(300, 0xEE));
+    host::TestMachine machine(shell_test::headless(drive, ""));
+    EditorScope scope;
+    std::strcpy(editor().config.animDir, "D:\\SPRITES\\");
+    editor().config.mouseSpeed = 0x1234;
+    write_config();
+    EXPECT_EQ(drive.read("VELKO/VELKO.CFG"),
+              cfg("1995 * RZ * ", "\\VELKO\\PAL\\", "D:\\SPRITES\\", "\\VELKO\\PCX\\", 0x1234));
 }
 
 }  // namespace
