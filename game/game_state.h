@@ -11,17 +11,18 @@
 
 namespace game {
 
+// A 28 x 28 sprite in plane order (four groups of 196 bytes), colour 0 transparent.
 using PlanarSprite = std::array<uint8_t, kPlanarSpriteBytes>;
 
 constexpr int kPlayerSlots = 4;      // slots 0..3, frames 1..3 shown
 constexpr int kShotSlots = 6;        // slots 0..5, frames 1..5 shown
 constexpr int kEnemySlots = 6;       // slots 0..5, frames 1..3 shown
 constexpr int kExplosionSlots = 10;  // slots 1..9 used, slot 0 has no picture
-constexpr int kPathLength = 1000;
-constexpr int kEnemyCount = 4;
-constexpr int kShotTableSlots = 8;
-constexpr int kKeyCount = 15;
-constexpr int kPaletteBytes = 768;
+constexpr int kPathLength = 1000;    // X[0..999], Y[0..999]; index 1000 reads X as 0
+constexpr int kEnemyCount = 4;       // enemies in play
+constexpr int kShotTableSlots = 8;   // shot slots 0..7, slot 0 never fired
+constexpr int kKeyCount = 15;        // key flags kept by the keyboard handler
+constexpr int kPaletteBytes = 768;   // a Palette block: DAC entries 1..255
 
 // Key flag numbers, in the order the keyboard handler keeps them.
 enum KeyFlag : int {
@@ -57,24 +58,27 @@ struct PathTable {
     std::array<int16_t, kEnemyCount> startIndex{};
 };
 
+// A page position of an object's top-left corner.
 struct Position {
     int16_t x = 0;
     int16_t y = 0;
 };
 
+// The player's plane and the frame it shows.
 struct Player {
     int16_t x = 100;
     int16_t y = 100;
     int16_t frame = 1;  // 1 level flight, 2 banking left, 3 banking right
 };
 
-// Slots 1..count - 1 are in flight; slot 0 is never fired.
+// The shots: slots 1..count - 1 are in flight; slot 0 is never fired.
 struct ShotTable {
     std::array<Position, kShotTableSlots> slots{};
     int16_t count = 1;
     int16_t fireCounter = 0;
 };
 
+// The four enemies: positions, path indices and explosion counters (0: not exploding).
 struct EnemyTable {
     std::array<Position, kEnemyCount> positions{{{10, 10}, {90, 100}, {130, 30}, {190, 130}}};
     std::array<int16_t, kEnemyCount> pathIndex{};
@@ -88,6 +92,7 @@ struct KeyState {
     host::keyboard::InterruptHandler savedVector = nullptr;
 };
 
+// Everything the game keeps, from loading to the end.
 struct GameState {
     SpriteSets sprites;
     PathTable paths;

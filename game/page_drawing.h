@@ -6,6 +6,7 @@
 
 namespace game {
 
+// Page A: pixel columns 0..319 (start address 0); page B: 320..639 (start address 80).
 enum class Page { a, b };
 
 // Copies the 36 x 32 background block at (4 * floor(x / 4), y) back onto `page`.
