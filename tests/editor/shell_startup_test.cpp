@@ -100,6 +100,11 @@ TEST(ShellStartup, PrintsTheChecksAndGoesOnToThePanel) {
     EXPECT_EQ(lines[11], "Checksum: Ok");
     // A missing configuration file is created with the defaults.
     EXPECT_EQ(drive.read("VELKO/VELKO.CFG"), kDefaultConfig);
+    // The panel's own colours are faded in: DAC entries 1..255 hold the palette of menu.rz1.
+    const auto menu = drive.read("VELKO/menu.rz1");
+    ASSERT_GE(menu.size(), 768u);
+    ASSERT_EQ(run.dac.size(), 768u);
+    for (int i = 0; i < 765; ++i) ASSERT_EQ(run.dac[3 + i], menu[i]) << "DAC byte " << 3 + i;
     // The panel is up: the frame counter reads 01, the frame count 10.
     EXPECT_EQ(shell_test::read_counter(run.screen.data(), layout::kCurrentFrameCounter), 1);
     EXPECT_EQ(shell_test::read_counter(run.screen.data(), layout::kFrameCountCounter), 10);
