@@ -9,6 +9,7 @@
 #include "editor/name_entry.h"
 #include "editor/yes_no_box.h"
 #include "host/machine.h"
+#include "host/mouse.h"
 #include "host/test_machine.h"
 #include "host/vga.h"
 #include "screen/video_mode.h"
@@ -190,6 +191,32 @@ TEST(ShellMouse, WaitClickWaitsForAReleaseFirst) {
     EXPECT_EQ(ui.mouseState.buttons, kRightButton);
     EXPECT_EQ(ui.mouseState.x, 40);
     EXPECT_EQ(ui.mouseState.y, 50);
+}
+
+}  // namespace
+
+namespace {
+
+// The driver counts x in 0..639; the editor works in 0..319.
+TEST(ShellMouse, ReadHalvesTheDriversX) {
+    struct Case {
+        const char* move;
+        int16_t driverX, x, y;
+    };
+    const Case cases[] = {
+        {"move 319 199\n", 639, 319, 199}, {"move 0 0\n", 1, 0, 0}, {"move 160 7\n", 321, 160, 7}};
+    for (const auto& c : cases) {
+        host::TestMachine machine(with_mouse(), std::string(c.move) + "wait 50\n");
+        EditorScope scope;
+        PanelUi& ui = editor().panelUi;
+        int16_t driverX = 0, driverY = 0;
+        uint16_t buttons = 0;
+        mouse_read(ui);
+        host::mouse::read(driverX, driverY, buttons);
+        EXPECT_EQ(ui.mouseState.x, c.x) << c.move;
+        EXPECT_EQ(ui.mouseState.y, c.y) << c.move;
+        EXPECT_EQ(driverX, c.driverX) << c.move;  // the edge the driver reports
+    }
 }
 
 }  // namespace
