@@ -156,8 +156,8 @@ TEST(ShellFades, FadesReachTheirTargetsAndNeverTouchEntryZero) {
     std::memset(palette, 63, sizeof palette);
     palette[0] = 0;    // entry 1 red stays black throughout
     palette[3] = 200;  // a byte above 127 compares as negative: never a target
-    uint8_t original[kPaletteBytes];
-    std::memcpy(original, palette, sizeof palette);
+    uint8_t before[kPaletteBytes];
+    std::memcpy(before, palette, sizeof palette);
 
     fade_in(palette);
     for (int k = 1; k < 256; ++k)
@@ -168,7 +168,7 @@ TEST(ShellFades, FadesReachTheirTargetsAndNeverTouchEntryZero) {
         }
     EXPECT_EQ(host::dac::component(0, 0), 5);
     EXPECT_EQ(host::dac::component(0, 2), 7);
-    EXPECT_EQ(std::memcmp(palette, original, sizeof palette), 0);
+    EXPECT_EQ(std::memcmp(palette, before, sizeof palette), 0);
 
     // Fading out, the negative byte is never counted down either: the DAC keeps its low bits.
     fade_out(palette);
@@ -176,7 +176,7 @@ TEST(ShellFades, FadesReachTheirTargetsAndNeverTouchEntryZero) {
         for (int c = 0; c < 3; ++c)
             ASSERT_EQ(host::dac::component(k, c), (k == 2 && c == 0) ? (200 & 63) : 0) << k;
     EXPECT_EQ(host::dac::component(0, 1), 6);
-    EXPECT_EQ(std::memcmp(palette, original, sizeof palette), 0);
+    EXPECT_EQ(std::memcmp(palette, before, sizeof palette), 0);
 }
 
 }  // namespace
