@@ -1,6 +1,5 @@
 #include "editor/file_store.h"
 
-#include <cstdio>
 #include <cstring>
 
 #include "host/dos.h"
@@ -90,5 +89,8 @@ bool read_file_tail(const char* path, uint8_t* buffer, size_t count) {
 }
 
 void build_path(char* path, const char* dir, const char* name, const char* extension) {
-    std::snprintf(path, kPathBytes, "%s%s%s", dir, name, extension);
+    size_t n = 0;
+    for (const char* part : {dir, name, extension})
+        for (const char* c = part; *c != '\0' && n + 1 < size_t(kPathBytes); ++c) path[n++] = *c;
+    path[n] = '\0';
 }
