@@ -1,9 +1,11 @@
 #include "editor/config_file.h"
 
+#include <algorithm>
 #include <cstring>
 
 #include "editor/editor_state.h"
 #include "editor/mouse_layer.h"
+#include "editor/settings_box.h"
 #include "host/dos.h"
 
 namespace {
@@ -40,7 +42,10 @@ void read_values(uint16_t handle) {
     uint8_t speed[kSpeedBytes] = {static_cast<uint8_t>(c.mouseSpeed & 0xFF),
                                   static_cast<uint8_t>((c.mouseSpeed >> 8) & 0xFF)};
     host::dos::read(handle, speed, kSpeedBytes, done);
-    c.mouseSpeed = static_cast<int16_t>(speed[0] | (speed[1] << 8));
+    // A speed outside what the settings box sets (a hand-edited file) could freeze the
+    // pointer, leaving no way to the box that would fix it: keep it within that range.
+    c.mouseSpeed = std::clamp(static_cast<int16_t>(speed[0] | (speed[1] << 8)), kMinMouseSpeed,
+                              kMaxMouseSpeed);
 }
 
 }  // namespace

@@ -203,7 +203,7 @@ std::vector<uint8_t> cfg(const std::string& head, const std::string& pal, const 
     return bytes;
 }
 
-TEST(ShellConfig, ReadsWhateverTheFileHoldsWithoutChecks) {
+TEST(ShellConfig, ReadsWhateverTheFileHoldsButKeepsTheSpeedUsable) {
     const std::string sig = "1995 * RZ * ";
     const ConfigCase cases[] = {
         {"plain", cfg(sig, "A:\\P\\", "B:\\A\\", "C:\\X\\", 77), "A:\\P\\", "B:\\A\\", "C:\\X\\",
@@ -216,8 +216,12 @@ TEST(ShellConfig, ReadsWhateverTheFileHoldsWithoutChecks) {
         {"long paths",
          cfg(sig, std::string(40, 'Q'), "\\ABCDEFGHIJKLMNOPQRSTUVWXYZ\\", "\\X\\", 60),
          std::string(19, 'Q') + "\\", "\\ABCDEFGHIJKLMNOPQR\\", "\\X\\", 60},
-        {"speed out of range", cfg(sig, "\\P\\", "\\A\\", "\\X\\", 300), "\\P\\", "\\A\\", "\\X\\",
-         300},
+        // A speed the settings box could never set is brought into its range, so the
+        // pointer always moves and can reach the box again.
+        {"speed too high", cfg(sig, "\\P\\", "\\A\\", "\\X\\", 300), "\\P\\", "\\A\\", "\\X\\",
+         100},
+        {"speed zero", cfg(sig, "\\P\\", "\\A\\", "\\X\\", 0), "\\P\\", "\\A\\", "\\X\\", 4},
+        {"speed negative", cfg(sig, "\\P\\", "\\A\\", "\\X\\", -7), "\\P\\", "\\A\\", "\\X\\", 4},
     };
     for (const auto& c : cases) {
         const shell_test::TempDrive drive;
