@@ -6,16 +6,17 @@
 
 #include "editor/dialog_ui.h"
 
-// Top-left of the 5 x 5 marker area of colour `colour` (16..255): one pixel up and left of
-// its grid square.
+// Left x of the 5 x 5 marker area of `colour` (16..255), one pixel left of its square.
 int16_t marker_x(int colour);
+// Top y of the marker area of `colour`, one pixel above its square.
 int16_t marker_y(int colour, int yOffset);
 // Puts the grid square of `colour` and its surround back as the panel picture has them.
 void unmark_colour(int colour, int yOffset);
 // The current colour's marker: a colour-11 frame round the square.
 void mark_current_colour(int colour, int yOffset);
-// The range start's marker, a colour-14 left bracket; the range end's, a right bracket.
+// The range start's marker: a colour-14 left bracket.
 void mark_range_start(int colour, int yOffset);
+// The range end's marker: a colour-14 right bracket.
 void mark_range_end(int colour, int yOffset);
 // The current colour's red, green and blue counters.
 void draw_component_counters(const DialogUi& ui, int yOffset);
