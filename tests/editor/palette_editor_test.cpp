@@ -132,6 +132,23 @@ TEST(PaletteEditor, ButtonsStepAndWrapTheCurrentColourAndItsComponents) {
     }
 }
 
+TEST(PaletteEditor, ReleaseOverALaterButtonRunsThatOneToo) {
+    const layout::Rect& red = layout::kPaletteButtons[pb::kRedUp];
+    const layout::Rect& next = layout::kPaletteButtons[pb::kColourUp];
+    auto at = [](const layout::Rect& r) {
+        return std::to_string(r.x + 2) + " " + std::to_string(r.y + 2) + "\n";
+    };
+    // A right press on red up let go over colour up: both run, each with the right button.
+    PaletteBox box("move " + at(red) + "press right\nwait 60\nmove " + at(next) +
+                   "wait 60\nrelease right\nwait 60\n");
+    set_entry(16, {20, 1, 2});
+    set_entry(26, {3, 4, 5});
+    EXPECT_FALSE(box.open());
+    EXPECT_EQ(entry(16), (Rgb{30, 1, 2}));
+    EXPECT_EQ(editor().dialogUi.currentColour, 26);
+    EXPECT_EQ(entry(26), (Rgb{3, 4, 5}));
+}
+
 TEST(PaletteEditor, CloseAndCommandButtonsEndTheBoxWithTheirResult) {
     struct Case {
         int button;
