@@ -14,7 +14,7 @@ TestMachine::TestMachine(RunOptions options, const std::string& scriptText) {
     std::string error;
     if (!parse_script(scriptText, script, error)) std::cerr << error << "\n";
     if (scriptText.empty()) script.endUs = INT64_MAX;  // no script: polls never end the run
-    machine_ = std::make_unique<Machine>(options, make_headless_backend(std::move(script), "."));
+    machine_ = std::make_unique<Machine>(options, make_headless_backend(std::move(script), options.snapshotDir));
     set_machine(machine_.get());
 }
 
