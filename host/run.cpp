@@ -95,7 +95,14 @@ RunResult run(const RunOptions& options, const std::function<void()>& program) {
         if (!backend) return result;
     }
     Machine m(options, std::move(backend));
-    set_machine(&m);
+    // The machine stops being the running one however the program leaves, even by an
+    // exception this function does not catch.
+    struct RunningMachine {
+        explicit RunningMachine(Machine& machine) { set_machine(&machine); }
+        ~RunningMachine() { set_machine(nullptr); }
+        RunningMachine(const RunningMachine&) = delete;
+        RunningMachine& operator=(const RunningMachine&) = delete;
+    } running(m);
     try {
         program();
         result.exited = true;
@@ -117,7 +124,6 @@ RunResult run(const RunOptions& options, const std::function<void()>& program) {
                 m.vga.chain4() ? m.vga.linear[size_t(y) * 320 + x]
                                : m.vga.planes[x & 3][static_cast<uint16_t>(m.vga.displayedStart + y * pitch + x / 4)];
     for (const auto& row : m.text.chars) result.textRows.emplace_back(row.begin(), row.end());
-    set_machine(nullptr);
     return result;
 }
 

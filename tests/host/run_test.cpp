@@ -69,4 +69,16 @@ TEST(HeadlessRun, LongWaitsCostNoRealTime) {
     EXPECT_GE(r.virtualMs, 5000);
 }
 
+TEST(HeadlessRun, AProgramLeavingByAnExceptionLeavesNoMachineBehind) {
+    struct Unexpected {};
+    EXPECT_THROW(host::run(headless(""), [] { throw Unexpected{}; }), Unexpected);
+    // A later run starts cleanly on a machine of its own.
+    const auto r = host::run(headless(""), [] {
+        host::bios::set_video_mode(0x13);
+        host::dos::exit(4);
+    });
+    EXPECT_EQ(r.exitCode, 4);
+    EXPECT_DEATH(host::mouse::show(), "no machine is running");
+}
+
 }  // namespace
