@@ -24,6 +24,7 @@ namespace {
 
 constexpr int kDecorationAllowance = 64;  // title bar and panels the usable bounds may not count
 constexpr int kMaxScreenshots = 9999;
+constexpr int kFallbackScale = 2;  // when the desktop cannot be measured
 constexpr uint8_t kGraphicsMode = 0x13;
 constexpr int kMicroseconds = 1000000;
 constexpr int kMicrosecondsPerMs = 1000;
@@ -33,7 +34,7 @@ constexpr int64_t kButtonGapUs = 2 * kTickUs;  // a polling program reads the mo
 int window_scale(const RunOptions& options) {
     if (options.scale > 0) return options.scale;
     SDL_Rect usable{};
-    if (SDL_GetDisplayUsableBounds(0, &usable) != 0) return 2;
+    if (SDL_GetDisplayUsableBounds(0, &usable) != 0) return kFallbackScale;
     const int fit =
         std::min(usable.w / kAspectWidth, (usable.h - kDecorationAllowance) / kAspectHeight);
     return std::max(1, fit);
