@@ -19,6 +19,7 @@
 #include "host/machine.h"
 #include "host/mouse.h"
 #include "host/run.h"
+#include "host/sound.h"
 #include "host/text_screen.h"
 #include "host/vga.h"
 
@@ -60,9 +61,22 @@ void draw_test_picture() {
         }
 }
 
+// A short square-wave beep at a rate the audio device will not have, so that it goes
+// through the conversion.
+void beep() {
+    constexpr uint32_t kRate = 11025;
+    constexpr uint32_t kSamples = kRate / 10;
+    constexpr uint32_t kHalfWave = 12;  // about 460 Hz
+    constexpr uint8_t kLow = 96, kHigh = 160;
+    static uint8_t tone[kSamples];
+    for (uint32_t i = 0; i < kSamples; ++i) tone[i] = (i / kHalfWave) % 2 ? kHigh : kLow;
+    if (host::sound::present()) host::sound::play(tone, kSamples, kRate);
+}
+
 void report_clicks() {
     host::bios::set_video_mode(kMode13h);
     draw_test_picture();
+    beep();
     host::mouse::reset();
     host::mouse::show();
     uint16_t before = 0;
