@@ -77,6 +77,7 @@ bool parse_script(const std::string& text, Script& script, std::string& error) {
     };
     while (std::getline(lines, line)) {
         ++number;
+        if (!line.empty() && line.back() == '\r') line.pop_back();  // scripts saved with CRLF
         const size_t hash = line.find('#');
         std::string command, rest;
         {

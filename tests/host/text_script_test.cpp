@@ -146,6 +146,13 @@ TEST(Script, ClicksKeysAndTypingTakeTheirTime) {
     EXPECT_EQ(script.endUs, 300000);
 }
 
+TEST(Script, CrlfLineEndingsAreNotTyped) {
+    host::Script script;
+    std::string error;
+    ASSERT_TRUE(host::parse_script("wait 10\r\ntype ab\r\n", script, error)) << error;
+    EXPECT_EQ(script.events.size(), 4u);  // a and b, each pressed and released
+}
+
 TEST(Script, TheDocumentedExampleIsAValidScript) {
     std::ifstream in(std::string(VELKO_SOURCE_DIR) + "/docs/host.md");
     ASSERT_TRUE(in);
