@@ -1,0 +1,66 @@
+// The panel font against the file list: every name the browser can show fits in the list.
+#include <gtest/gtest.h>
+
+#include <algorithm>
+#include <cstdint>
+#include <vector>
+
+#include "drive_files.h"
+#include "editor/layout.h"
+
+namespace {
+
+using data_test::read_drive_file;
+
+constexpr int kFirstGlyph = 33;
+constexpr int kRecord = 9;          // eight rows and the advance
+constexpr int kNameCharacters = 8;  // a listed base name has at most eight characters
+
+struct GlyphSize {
+    int advance = 0;
+    int inkWidth = 0;  // columns from the pen to the rightmost ink column, inclusive
+};
+
+GlyphSize glyph_size(const std::vector<uint8_t>& font, int ch) {
+    const size_t at = static_cast<size_t>((ch - kFirstGlyph) * kRecord);
+    GlyphSize size;
+    size.advance = static_cast<int8_t>(font[at + 8]);
+    for (int row = 0; row < 8; ++row)
+        for (int k = 0; k < 8; ++k)
+            if (font[at + static_cast<size_t>(row)] & (1 << k)) size.inkWidth = std::max(size.inkWidth, k + 1);
+    return size;
+}
+
+// Names come from files the editor saved through its name entry: digits and the codes
+// 3Fh..60h ("?", "@", the capitals, "[", "\", "]", "^", "_", "`").
+std::vector<int> name_characters() {
+    std::vector<int> codes;
+    for (int c = '0'; c <= '9'; ++c) codes.push_back(c);
+    for (int c = 0x3F; c <= 0x60; ++c) codes.push_back(c);
+    return codes;
+}
+
+// A name of eight wide letters scrolls into the list with masked drawing, which does not
+// stop ink that starts inside the list and runs past its right edge: such ink was cut off in
+// the list and left marks on the page-down button. Every name must end inside the list.
+TEST(QaListNamesFit, TheWidestEightCharacterNameEndsInsideTheFileList) {
+    const std::vector<uint8_t> font = read_drive_file("glyph.rz2");
+    ASSERT_EQ(font.size(), static_cast<size_t>(95 * kRecord));
+    int widestAdvance = 0;
+    int widestInk = 0;
+    for (int c : name_characters()) {
+        const GlyphSize g = glyph_size(font, c);
+        widestAdvance = std::max(widestAdvance, g.advance);
+        widestInk = std::max(widestInk, g.inkWidth);
+    }
+    const int rightmostInk = layout::kListNameX + (kNameCharacters - 1) * widestAdvance + widestInk - 1;
+    EXPECT_LE(rightmostInk, layout::kFileListArea.right);
+    for (const char letter : {'M', 'W'}) {
+        const GlyphSize g = glyph_size(font, letter);
+        EXPECT_LE(layout::kListNameX + (kNameCharacters - 1) * g.advance + g.inkWidth - 1,
+                  layout::kFileListArea.right)
+            << "eight of " << letter;
+    }
+}
+
+}  // namespace
