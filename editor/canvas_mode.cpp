@@ -1,7 +1,7 @@
 // Canvas mode: the left button paints the current frame cell by cell on the zoomed canvas,
 // the right button picks a colour from the screen, and the canvas menu edits the current
 // colour's DAC entry and offers a few frame commands. Runs until its done button.
-#include "editor/button_look.h"
+#include "editor/button_press.h"
 #include "editor/canvas_rules.h"
 #include "editor/editor_state.h"
 #include "editor/frame_commands.h"
@@ -78,13 +78,6 @@ void draw_all_counters(const CanvasMode& mode) {
     draw(layout::kFrameCountCounter, anim().frameCount);
     draw(layout::kCanvasColourCounter, mode.colour);
     draw_components(mode);
-}
-
-void wait_release() {
-    PanelUi& u = ui();
-    do mouse_read(u);
-    while (u.mouseState.buttons == kLeftButton);
-    while (u.mouseState.buttons == kRightButton) mouse_read(u);
 }
 
 // The right button alone over a pickable pixel: after the release, that pixel's colour
@@ -176,12 +169,7 @@ bool act(CanvasMode& mode, int i, bool left) {
 // Press feedback, the wait for the release and the action of button i; false after done.
 bool press(CanvasMode& mode, int i, uint16_t buttons) {
     const layout::Rect& r = layout::kCanvasButtons[i];
-    mouse_hide(ui());
-    draw_pressed(r);
-    mouse_show(ui());
-    wait_release();
-    mouse_hide(ui());
-    draw_raised(r);
+    show_press_until_release(ui(), r);
     const bool goOn = act(mode, i, buttons == kLeftButton);
     if (goOn) mouse_show(ui());
     return goOn;

@@ -1,7 +1,7 @@
 // palette_editor: the palette box's click loop over its 24 buttons.
 #include <cstdint>
 
-#include "editor/button_look.h"
+#include "editor/button_press.h"
 #include "editor/dialog_ui.h"
 #include "editor/editor_state.h"
 #include "editor/file_commands.h"
@@ -91,17 +91,6 @@ void black_out_unused() {
     for (int c = last + 1; c <= kLastColour; ++c) set_dac_colour(static_cast<uint8_t>(c), 0, 0, 0);
 }
 
-// Pressed look until the mouse button that made the press is let go, then raised.
-void animate_press(DialogUi& ui, const layout::Rect& r) {
-    mouse_hide(ui);
-    draw_pressed(r);
-    mouse_show(ui);
-    while (ui.mouseState.buttons == kLeftButton) mouse_read(ui);
-    while (ui.mouseState.buttons == kRightButton) mouse_read(ui);
-    mouse_hide(ui);
-    draw_raised(r);
-}
-
 void draw_markers(const DialogUi& ui, int yOffset) {
     mark_current_colour(ui.currentColour, yOffset);
     mark_range_start(ui.rangeStart, yOffset);
@@ -184,7 +173,7 @@ uint8_t palette_editor(DialogUi& ui, int yOffset) {
         for (int i = 0; i < pb::kCount; ++i) {
             const layout::Rect r = button_at(i, yOffset);
             if (!layout::contains(r, ui.mouseState.x, ui.mouseState.y)) continue;
-            animate_press(ui, r);
+            show_press_until_release(ui, r);
             const int result = handle_button(ui, i, b, yOffset);
             if (result != kNoResult) return static_cast<uint8_t>(result);
         }

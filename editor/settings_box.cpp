@@ -2,7 +2,7 @@
 
 #include <cstring>
 
-#include "editor/button_look.h"
+#include "editor/button_press.h"
 #include "editor/editor_state.h"
 #include "editor/layout.h"
 #include "editor/mouse_layer.h"
@@ -107,13 +107,7 @@ void settings_box() {
         for (int i = 0; i < button::kCount; ++i) {
             const layout::Rect& r = layout::kSettingsButtons[i];
             if (!layout::contains(r, ui.mouseState.x, ui.mouseState.y)) continue;
-            mouse_hide(ui);
-            draw_pressed(r);
-            mouse_show(ui);
-            while (ui.mouseState.buttons == kLeftButton) mouse_read(ui);
-            while (ui.mouseState.buttons == kRightButton) mouse_read(ui);
-            mouse_hide(ui);
-            draw_raised(r);
+            show_press_until_release(ui, r);
             if (run_button(i, b)) return;
             mouse_show(ui);
         }

@@ -1,0 +1,15 @@
+#include "editor/button_press.h"
+
+#include "editor/button_look.h"
+#include "editor/mouse_layer.h"
+#include "editor/panel_ui.h"
+
+void show_press_until_release(PanelUi& ui, const layout::Rect& button) {
+    mouse_hide(ui);
+    draw_pressed(button);
+    mouse_show(ui);
+    while (ui.mouseState.buttons == kLeftButton) mouse_read(ui);
+    while (ui.mouseState.buttons == kRightButton) mouse_read(ui);
+    mouse_hide(ui);
+    draw_raised(button);
+}
