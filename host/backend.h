@@ -34,7 +34,10 @@ class Backend {
     virtual void play_audio(const uint8_t* samples, uint32_t count, uint32_t rate) = 0;
     // True when input is scripted and the script has run out (headless); the machine then
     // ends the run at the next input poll.
-    virtual bool script_finished(int64_t now_us) { (void)now_us; return false; }
+    virtual bool script_finished(int64_t now_us) {
+        (void)now_us;
+        return false;
+    }
 };
 
 }  // namespace host

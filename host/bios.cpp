@@ -10,7 +10,7 @@ constexpr uint8_t kTextMode40 = 0x00, kTextMode80Grey = 0x02, kTextMode80 = 0x03
 constexpr uint8_t kVgaAbsentBit = 0x01;
 constexpr uint16_t kEquipmentBase = 0x0020;  // 80 x 25 colour display, no drives counted
 constexpr uint16_t kCoprocessorBit = 0x0002;
-constexpr uint16_t kDataSegment = 0x1A2F;     // where a small DOS program's data would sit
+constexpr uint16_t kDataSegment = 0x1A2F;  // where a small DOS program's data would sit
 }  // namespace
 
 void set_video_mode(uint8_t mode) {
@@ -22,7 +22,7 @@ void set_video_mode(uint8_t mode) {
         for (auto& plane : v.planes) plane.fill(0);
         v.sequencer = {0x03, 0x01, 0x0F, 0x00, 0x0E, 0, 0, 0};
         v.graphics = {0, 0, 0, 0, 0, 0x40, 0x05, 0x0F, 0xFF};
-        v.crtc = {0x5F, 0x4F, 0x50, 0x82, 0x54, 0x80, 0xBF, 0x1F, 0x00, 0x41, 0, 0, 0,
+        v.crtc = {0x5F, 0x4F, 0x50, 0x82, 0x54, 0x80, 0xBF, 0x1F, 0x00, 0x41, 0,    0,   0,
                   0,    0,    0,    0x9C, 0x8E, 0x8F, 0x28, 0x40, 0x96, 0xB9, 0xA3, 0xFF};
         v.displayedStart = 0;
         m.dac.rgb = default_vga_palette();
@@ -40,10 +40,13 @@ void set_video_mode(uint8_t mode) {
     }
 }
 
-uint8_t video_mode() { return machine().vga.mode; }
+uint8_t video_mode() {
+    return machine().vga.mode;
+}
 
 void set_dac_register(uint8_t index, uint8_t red, uint8_t green, uint8_t blue) {
-    machine().dac.rgb[index] = {static_cast<uint8_t>(red & 0x3F), static_cast<uint8_t>(green & 0x3F),
+    machine().dac.rgb[index] = {static_cast<uint8_t>(red & 0x3F),
+                                static_cast<uint8_t>(green & 0x3F),
                                 static_cast<uint8_t>(blue & 0x3F)};
 }
 
@@ -64,9 +67,13 @@ uint8_t ega_control_byte() {
     return machine().options().displayPresent ? 0x60 : static_cast<uint8_t>(0x60 | kVgaAbsentBit);
 }
 
-uint16_t equipment_word() { return kEquipmentBase | kCoprocessorBit; }
+uint16_t equipment_word() {
+    return kEquipmentBase | kCoprocessorBit;
+}
 
-bool cpu_is_386_or_better() { return machine().options().cpu386; }
+bool cpu_is_386_or_better() {
+    return machine().options().cpu386;
+}
 
 void data_area_address(uint16_t& segment, uint16_t& offset) {
     segment = kDataSegment;

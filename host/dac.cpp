@@ -8,8 +8,12 @@ namespace {
 constexpr uint8_t kComponentMask = 0x3F;
 }
 
-void write_pel_mask(uint8_t mask) { machine().dac.pelMask = mask; }
-uint8_t read_pel_mask() { return machine().dac.pelMask; }
+void write_pel_mask(uint8_t mask) {
+    machine().dac.pelMask = mask;
+}
+uint8_t read_pel_mask() {
+    return machine().dac.pelMask;
+}
 
 void set_write_index(uint8_t index) {
     auto& d = machine().dac;
@@ -42,6 +46,8 @@ uint8_t read_data() {
     return value;
 }
 
-uint8_t component(int index, int rgb) { return machine().dac.rgb[index & 0xFF][rgb % 3]; }
+uint8_t component(int index, int rgb) {
+    return machine().dac.rgb[index & 0xFF][rgb % 3];
+}
 
 }  // namespace host::dac

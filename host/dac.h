@@ -7,10 +7,10 @@ namespace host::dac {
 
 constexpr int kEntries = 256;
 
-void write_pel_mask(uint8_t mask);      // port 3C6h: every displayed index is ANDed with it
-uint8_t read_pel_mask();                // port 3C6h read
-void set_write_index(uint8_t index);    // port 3C8h: next data write goes to red of `index`
-void set_read_index(uint8_t index);     // port 3C7h: next data read comes from red of `index`
+void write_pel_mask(uint8_t mask);    // port 3C6h: every displayed index is ANDed with it
+uint8_t read_pel_mask();              // port 3C6h read
+void set_write_index(uint8_t index);  // port 3C8h: next data write goes to red of `index`
+void set_read_index(uint8_t index);   // port 3C7h: next data read comes from red of `index`
 // Port 3C9h write: red, green, blue in turn (low 6 bits kept); after blue the write index
 // moves to the next entry, wrapping from 255 to 0.
 void write_data(uint8_t value);
@@ -21,6 +21,8 @@ uint8_t read_data();
 uint8_t component(int index, int rgb);
 
 // 6-bit component to the 8-bit level shown on screen: round(v * 255 / 63).
-constexpr uint8_t to_8bit(uint8_t v6) { return static_cast<uint8_t>((v6 * 255 + 31) / 63); }
+constexpr uint8_t to_8bit(uint8_t v6) {
+    return static_cast<uint8_t>((v6 * 255 + 31) / 63);
+}
 
 }  // namespace host::dac

@@ -65,8 +65,9 @@ std::vector<fs::directory_entry> listing(const std::string& pattern, uint8_t att
         if (!isDir && !it->is_regular_file(ec)) continue;
         if (dos_wildcard_match(namePattern, name)) entries.push_back(*it);
     }
-    std::sort(entries.begin(), entries.end(),
-              [](const auto& a, const auto& b) { return a.path().filename() < b.path().filename(); });
+    std::sort(entries.begin(), entries.end(), [](const auto& a, const auto& b) {
+        return a.path().filename() < b.path().filename();
+    });
     return entries;
 }
 
@@ -132,7 +133,8 @@ uint16_t write(uint16_t handle, const void* buffer, uint16_t count, uint16_t& do
     if (!file) return kInvalidHandle;
     uint16_t allowed = count;
     const int64_t limit = m.options().diskFreeBytes;
-    if (limit >= 0) allowed = static_cast<uint16_t>(std::clamp<int64_t>(limit - m.bytesWritten, 0, count));
+    if (limit >= 0)
+        allowed = static_cast<uint16_t>(std::clamp<int64_t>(limit - m.bytesWritten, 0, count));
     done = static_cast<uint16_t>(std::fwrite(buffer, 1, allowed, file));
     m.bytesWritten += done;
     if (done < allowed) {
@@ -145,7 +147,9 @@ uint16_t write(uint16_t handle, const void* buffer, uint16_t count, uint16_t& do
 uint16_t seek(uint16_t handle, int32_t offset, Origin origin, uint32_t& position) {
     std::FILE* file = file_of(handle);
     if (!file) return kInvalidHandle;
-    const int whence = origin == Origin::start ? SEEK_SET : origin == Origin::current ? SEEK_CUR : SEEK_END;
+    const int whence = origin == Origin::start     ? SEEK_SET
+                       : origin == Origin::current ? SEEK_CUR
+                                                   : SEEK_END;
     if (std::fseek(file, offset, whence) != 0) return kSeekError;
     position = static_cast<uint32_t>(std::ftell(file));
     return kOk;
@@ -197,7 +201,9 @@ uint16_t find_first(const char* pattern, uint8_t attributes, FindData& data) {
     return fill_find(data);
 }
 
-uint16_t find_next(FindData& data) { return fill_find(data); }
+uint16_t find_next(FindData& data) {
+    return fill_find(data);
+}
 
 bool free_space(uint8_t drive, DiskSpace& space) {
     constexpr uint8_t kCurrentDrive = 0, kDriveC = 3;
@@ -209,9 +215,11 @@ bool free_space(uint8_t drive, DiskSpace& space) {
     uint64_t total = info.capacity;
     uint64_t available = info.available;
     if (m.options().diskFreeBytes >= 0)
-        available = static_cast<uint64_t>(std::max<int64_t>(0, m.options().diskFreeBytes - m.bytesWritten));
+        available =
+            static_cast<uint64_t>(std::max<int64_t>(0, m.options().diskFreeBytes - m.bytesWritten));
     uint16_t sectors = 1;
-    while (sectors < kMaxSectorsPerCluster && total / (uint64_t(kBytesPerSector) * sectors) > kMaxClusters)
+    while (sectors < kMaxSectorsPerCluster &&
+           total / (uint64_t(kBytesPerSector) * sectors) > kMaxClusters)
         sectors = static_cast<uint16_t>(sectors * 2);
     const uint64_t cluster = uint64_t(kBytesPerSector) * sectors;
     space.sectorsPerCluster = sectors;
@@ -245,16 +253,22 @@ bool key_waiting() {
     return !m.keyboard.buffer.empty();
 }
 
-void print(const char* text) { text::print(text); }
+void print(const char* text) {
+    text::print(text);
+}
 
-void exit(int status) { throw ProgramExit{status}; }
+void exit(int status) {
+    throw ProgramExit{status};
+}
 
 void delay(uint32_t milliseconds) {
     auto& m = machine();
     m.sleep_until(m.now_us() + int64_t(milliseconds) * 1000, false);
 }
 
-uint32_t milliseconds() { return static_cast<uint32_t>(machine().now_us() / 1000); }
+uint32_t milliseconds() {
+    return static_cast<uint32_t>(machine().now_us() / 1000);
+}
 
 bool close_requested() {
     auto& m = machine();
@@ -262,6 +276,8 @@ bool close_requested() {
     return m.closeRequested;
 }
 
-void clear_close_request() { machine().closeRequested = false; }
+void clear_close_request() {
+    machine().closeRequested = false;
+}
 
 }  // namespace host::dos

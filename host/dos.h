@@ -49,8 +49,8 @@ struct FindData {
     char name[13] = {};      // 8.3 name, upper case, NUL-terminated ("WALK.VKA")
     uint8_t attributes = 0;  // 20h archive, 01h read-only
     uint32_t size = 0;
-    int cursor = 0;          // host's place in the listing
-    std::string pattern;     // host's copy of the search
+    int cursor = 0;       // host's place in the listing
+    std::string pattern;  // host's copy of the search
 };
 constexpr uint8_t kAttrReadOnly = 0x01;
 constexpr uint8_t kAttrHidden = 0x02;

@@ -18,8 +18,8 @@ bool is_dos_name(const std::string& name);
 // and sets `error` to a DOS error code (3 path not found, 2 file not found).
 std::optional<std::filesystem::path> resolve_dos_path(const std::filesystem::path& root,
                                                       const std::string& currentDir,
-                                                      const std::string& dosPath,
-                                                      uint16_t& error, bool allowWildcards = false);
+                                                      const std::string& dosPath, uint16_t& error,
+                                                      bool allowWildcards = false);
 
 // DOS wildcard match of an 8.3 name against a pattern such as "*.VKA" or "A?C*.*".
 bool dos_wildcard_match(const std::string& pattern, const std::string& name);

@@ -14,34 +14,42 @@ std::string lower(std::string s) {
 
 const std::map<std::string, KeyCode>& named_keys() {
     static const std::map<std::string, KeyCode> keys = {
-        {"esc", {0x01}},          {"escape", {0x01}},       {"backspace", {0x0E}},
-        {"tab", {0x0F}},          {"enter", {0x1C}},        {"return", {0x1C}},
-        {"ctrl", {0x1D}},         {"lctrl", {0x1D}},        {"rctrl", {0x1D, true}},
-        {"shift", {0x2A}},        {"lshift", {0x2A}},       {"rshift", {0x36}},
-        {"alt", {0x38}},          {"lalt", {0x38}},         {"ralt", {0x38, true}},
-        {"space", {0x39}},        {"capslock", {0x3A}},     {"f1", {0x3B}},
-        {"f2", {0x3C}},           {"f3", {0x3D}},           {"f4", {0x3E}},
-        {"f5", {0x3F}},           {"f6", {0x40}},           {"f7", {0x41}},
-        {"f8", {0x42}},           {"f9", {0x43}},           {"f10", {0x44}},
-        {"f11", {0x57}},          {"f12", {0x58}},          {"kp7", {0x47}},
-        {"kp8", {0x48}},          {"kp9", {0x49}},          {"kp4", {0x4B}},
-        {"kp5", {0x4C}},          {"kp6", {0x4D}},          {"kp1", {0x4F}},
-        {"kp2", {0x50}},          {"kp3", {0x51}},          {"kp0", {0x52}},
-        {"kpenter", {0x1C, true}}, {"home", {0x47, true}},  {"up", {0x48, true}},
-        {"pgup", {0x49, true}},   {"pageup", {0x49, true}}, {"left", {0x4B, true}},
-        {"right", {0x4D, true}},  {"end", {0x4F, true}},    {"down", {0x50, true}},
-        {"pgdn", {0x51, true}},   {"pagedown", {0x51, true}}, {"insert", {0x52, true}},
-        {"delete", {0x53, true}},
+        {"esc", {0x01}},          {"escape", {0x01}},
+        {"backspace", {0x0E}},    {"tab", {0x0F}},
+        {"enter", {0x1C}},        {"return", {0x1C}},
+        {"ctrl", {0x1D}},         {"lctrl", {0x1D}},
+        {"rctrl", {0x1D, true}},  {"shift", {0x2A}},
+        {"lshift", {0x2A}},       {"rshift", {0x36}},
+        {"alt", {0x38}},          {"lalt", {0x38}},
+        {"ralt", {0x38, true}},   {"space", {0x39}},
+        {"capslock", {0x3A}},     {"f1", {0x3B}},
+        {"f2", {0x3C}},           {"f3", {0x3D}},
+        {"f4", {0x3E}},           {"f5", {0x3F}},
+        {"f6", {0x40}},           {"f7", {0x41}},
+        {"f8", {0x42}},           {"f9", {0x43}},
+        {"f10", {0x44}},          {"f11", {0x57}},
+        {"f12", {0x58}},          {"kp7", {0x47}},
+        {"kp8", {0x48}},          {"kp9", {0x49}},
+        {"kp4", {0x4B}},          {"kp5", {0x4C}},
+        {"kp6", {0x4D}},          {"kp1", {0x4F}},
+        {"kp2", {0x50}},          {"kp3", {0x51}},
+        {"kp0", {0x52}},          {"kpenter", {0x1C, true}},
+        {"home", {0x47, true}},   {"up", {0x48, true}},
+        {"pgup", {0x49, true}},   {"pageup", {0x49, true}},
+        {"left", {0x4B, true}},   {"right", {0x4D, true}},
+        {"end", {0x4F, true}},    {"down", {0x50, true}},
+        {"pgdn", {0x51, true}},   {"pagedown", {0x51, true}},
+        {"insert", {0x52, true}}, {"delete", {0x53, true}},
     };
     return keys;
 }
 
 // Unshifted and shifted characters of the main block, by scan code.
 constexpr const char* kRows[][2] = {
-    {"1234567890-=", "!@#$%^&*()_+"},  // 02h..0Dh
-    {"qwertyuiop[]", "QWERTYUIOP{}"},  // 10h..1Bh
-    {"asdfghjkl;'`", "ASDFGHJKL:\"~"}, // 1Eh..29h
-    {"\\zxcvbnm,./", "|ZXCVBNM<>?"},   // 2Bh..35h
+    {"1234567890-=", "!@#$%^&*()_+"},   // 02h..0Dh
+    {"qwertyuiop[]", "QWERTYUIOP{}"},   // 10h..1Bh
+    {"asdfghjkl;'`", "ASDFGHJKL:\"~"},  // 1Eh..29h
+    {"\\zxcvbnm,./", "|ZXCVBNM<>?"},    // 2Bh..35h
 };
 constexpr uint8_t kRowStart[] = {0x02, 0x10, 0x1E, 0x2B};
 

@@ -24,33 +24,30 @@ struct KeyChars {
     char plain, shifted;
 };
 constexpr KeyChars kKeyChars[0x3A] = {
-    {0, 0},       {27, 27},     {'1', '!'},   {'2', '@'},  {'3', '#'},  {'4', '$'},
-    {'5', '%'},   {'6', '^'},   {'7', '&'},   {'8', '*'},  {'9', '('},  {'0', ')'},
-    {'-', '_'},   {'=', '+'},   {8, 8},       {9, 9},      {'q', 'Q'},  {'w', 'W'},
-    {'e', 'E'},   {'r', 'R'},   {'t', 'T'},   {'y', 'Y'},  {'u', 'U'},  {'i', 'I'},
-    {'o', 'O'},   {'p', 'P'},   {'[', '{'},   {']', '}'},  {13, 13},    {0, 0},
-    {'a', 'A'},   {'s', 'S'},   {'d', 'D'},   {'f', 'F'},  {'g', 'G'},  {'h', 'H'},
-    {'j', 'J'},   {'k', 'K'},   {'l', 'L'},   {';', ':'},  {'\'', '"'}, {'`', '~'},
-    {0, 0},       {'\\', '|'},  {'z', 'Z'},   {'x', 'X'},  {'c', 'C'},  {'v', 'V'},
-    {'b', 'B'},   {'n', 'N'},   {'m', 'M'},   {',', '<'},  {'.', '>'},  {'/', '?'},
-    {0, 0},       {'*', '*'},   {0, 0},       {' ', ' '}};
+    {0, 0},     {27, 27},    {'1', '!'}, {'2', '@'}, {'3', '#'}, {'4', '$'},  {'5', '%'},
+    {'6', '^'}, {'7', '&'},  {'8', '*'}, {'9', '('}, {'0', ')'}, {'-', '_'},  {'=', '+'},
+    {8, 8},     {9, 9},      {'q', 'Q'}, {'w', 'W'}, {'e', 'E'}, {'r', 'R'},  {'t', 'T'},
+    {'y', 'Y'}, {'u', 'U'},  {'i', 'I'}, {'o', 'O'}, {'p', 'P'}, {'[', '{'},  {']', '}'},
+    {13, 13},   {0, 0},      {'a', 'A'}, {'s', 'S'}, {'d', 'D'}, {'f', 'F'},  {'g', 'G'},
+    {'h', 'H'}, {'j', 'J'},  {'k', 'K'}, {'l', 'L'}, {';', ':'}, {'\'', '"'}, {'`', '~'},
+    {0, 0},     {'\\', '|'}, {'z', 'Z'}, {'x', 'X'}, {'c', 'C'}, {'v', 'V'},  {'b', 'B'},
+    {'n', 'N'}, {'m', 'M'},  {',', '<'}, {'.', '>'}, {'/', '?'}, {0, 0},      {'*', '*'},
+    {0, 0},     {' ', ' '}};
 
-constexpr uint8_t kScanCtrl = 0x1D, kScanLeftShift = 0x2A, kScanRightShift = 0x36,
-                  kScanAlt = 0x38, kScanCapsLock = 0x3A, kScanKeypadMinus = 0x4A,
-                  kScanKeypadPlus = 0x4E, kScanEnter = 0x1C, kScanSlash = 0x35;
+constexpr uint8_t kScanCtrl = 0x1D, kScanLeftShift = 0x2A, kScanRightShift = 0x36, kScanAlt = 0x38,
+                  kScanCapsLock = 0x3A, kScanKeypadMinus = 0x4A, kScanKeypadPlus = 0x4E,
+                  kScanEnter = 0x1C, kScanSlash = 0x35;
 
 // CGA text colours as 8-bit RGB.
 constexpr uint8_t kTextColours[16][3] = {
-    {0, 0, 0},       {0, 0, 170},    {0, 170, 0},    {0, 170, 170},
-    {170, 0, 0},     {170, 0, 170},  {170, 85, 0},   {170, 170, 170},
-    {85, 85, 85},    {85, 85, 255},  {85, 255, 85},  {85, 255, 255},
-    {255, 85, 85},   {255, 85, 255}, {255, 255, 85}, {255, 255, 255}};
+    {0, 0, 0},     {0, 0, 170},     {0, 170, 0},    {0, 170, 170},  {170, 0, 0},   {170, 0, 170},
+    {170, 85, 0},  {170, 170, 170}, {85, 85, 85},   {85, 85, 255},  {85, 255, 85}, {85, 255, 255},
+    {255, 85, 85}, {255, 85, 255},  {255, 255, 85}, {255, 255, 255}};
 
 // The mouse pointer: an arrow, 'X' black outline, 'o' white body.
-constexpr const char* kPointer[] = {
-    "X       ", "XX      ", "XoX     ", "XooX    ", "XoooX   ", "XooooX  ",
-    "XoooooX ", "XooooooX", "XooooXXX", "XoXooX  ", "XX XooX ", "X  XooX ",
-    "    XooX", "     XX "};
+constexpr const char* kPointer[] = {"X       ", "XX      ", "XoX     ", "XooX    ", "XoooX   ",
+                                    "XooooX  ", "XoooooX ", "XooooooX", "XooooXXX", "XoXooX  ",
+                                    "XX XooX ", "X  XooX ", "    XooX", "     XX "};
 
 }  // namespace
 
@@ -62,24 +59,26 @@ Machine& machine() {
     return *g_machine;
 }
 
-void set_machine(Machine* m) { g_machine = m; }
+void set_machine(Machine* m) {
+    g_machine = m;
+}
 
 const std::array<std::array<uint8_t, 3>, 256>& default_vga_palette() {
     static const auto palette = [] {
         std::array<std::array<uint8_t, 3>, 256> p{};
-        constexpr uint8_t ega[16][3] = {
-            {0, 0, 0},    {0, 0, 42},   {0, 42, 0},   {0, 42, 42},  {42, 0, 0},   {42, 0, 42},
-            {42, 21, 0},  {42, 42, 42}, {21, 21, 21}, {21, 21, 63}, {21, 63, 21}, {21, 63, 63},
-            {63, 21, 21}, {63, 21, 63}, {63, 63, 21}, {63, 63, 63}};
+        constexpr uint8_t ega[16][3] = {{0, 0, 0},    {0, 0, 42},   {0, 42, 0},   {0, 42, 42},
+                                        {42, 0, 0},   {42, 0, 42},  {42, 21, 0},  {42, 42, 42},
+                                        {21, 21, 21}, {21, 21, 63}, {21, 63, 21}, {21, 63, 63},
+                                        {63, 21, 21}, {63, 21, 63}, {63, 63, 21}, {63, 63, 63}};
         for (int i = 0; i < 16; ++i) p[i] = {ega[i][0], ega[i][1], ega[i][2]};
         constexpr uint8_t greys[16] = {0, 5, 8, 11, 14, 17, 20, 24, 28, 32, 36, 40, 45, 50, 56, 63};
         for (int i = 0; i < 16; ++i) p[16 + i] = {greys[i], greys[i], greys[i]};
         // Nine groups of 24 hues: three intensities times three saturations, each group
         // a ring through blue, magenta, red, yellow, green and cyan over five levels.
         constexpr uint8_t levels[9][5] = {
-            {0, 16, 31, 47, 63},  {31, 39, 47, 55, 63}, {45, 49, 54, 58, 63},
-            {0, 7, 14, 21, 28},   {14, 17, 21, 24, 28}, {20, 22, 24, 26, 28},
-            {0, 4, 8, 12, 16},    {8, 10, 12, 14, 16},  {11, 12, 13, 15, 16}};
+            {0, 16, 31, 47, 63}, {31, 39, 47, 55, 63}, {45, 49, 54, 58, 63},
+            {0, 7, 14, 21, 28},  {14, 17, 21, 24, 28}, {20, 22, 24, 26, 28},
+            {0, 4, 8, 12, 16},   {8, 10, 12, 14, 16},  {11, 12, 13, 15, 16}};
         constexpr uint8_t ring[24][3] = {
             {0, 0, 4}, {1, 0, 4}, {2, 0, 4}, {3, 0, 4}, {4, 0, 4}, {4, 0, 3}, {4, 0, 2}, {4, 0, 1},
             {4, 0, 0}, {4, 1, 0}, {4, 2, 0}, {4, 3, 0}, {4, 4, 0}, {3, 4, 0}, {2, 4, 0}, {1, 4, 0},
@@ -219,8 +218,12 @@ void Machine::bios_translate(uint8_t byte) {
     const uint8_t scan = byte & 0x7F;
     auto& k = keyboard;
     switch (scan) {
-        case kScanCtrl: k.ctrl = down; return;
-        case kScanAlt: k.alt = down; return;
+        case kScanCtrl:
+            k.ctrl = down;
+            return;
+        case kScanAlt:
+            k.alt = down;
+            return;
         case kScanLeftShift:
             if (!extended) k.leftShift = down;  // E0 2A is a keyboard's fake shift
             return;
@@ -230,7 +233,8 @@ void Machine::bios_translate(uint8_t byte) {
         case kScanCapsLock:
             if (down) k.capsLock = !k.capsLock;
             return;
-        default: break;
+        default:
+            break;
     }
     if (!down) return;
     const bool shift = k.leftShift || k.rightShift;
@@ -240,8 +244,10 @@ void Machine::bios_translate(uint8_t byte) {
         if (scan == kScanSlash) ch = '/';
     } else if (scan < 0x3A) {
         ch = shift ? kKeyChars[scan].shifted : kKeyChars[scan].plain;
-        if (ch >= 'a' && ch <= 'z' && k.capsLock) ch = static_cast<char>(ch - 'a' + 'A');
-        else if (ch >= 'A' && ch <= 'Z' && k.capsLock) ch = static_cast<char>(ch - 'A' + 'a');
+        if (ch >= 'a' && ch <= 'z' && k.capsLock)
+            ch = static_cast<char>(ch - 'a' + 'A');
+        else if (ch >= 'A' && ch <= 'Z' && k.capsLock)
+            ch = static_cast<char>(ch - 'A' + 'a');
     } else if (scan == kScanKeypadMinus) {
         ch = '-';
     } else if (scan == kScanKeypadPlus) {
@@ -250,8 +256,10 @@ void Machine::bios_translate(uint8_t byte) {
     if (k.alt && ch > ' ') ch = 0;  // Alt+key: extended code
     if (k.ctrl && ch) {
         const char upper = (ch >= 'a' && ch <= 'z') ? static_cast<char>(ch - 32) : ch;
-        if (upper >= '@' && upper <= '_') ch = static_cast<char>(upper - '@');
-        else if (ch != 13 && ch != 8 && ch != 27) ch = 0;
+        if (upper >= '@' && upper <= '_')
+            ch = static_cast<char>(upper - '@');
+        else if (ch != 13 && ch != 8 && ch != 27)
+            ch = 0;
     }
     if (ch) {
         k.buffer.push_back(static_cast<uint8_t>(ch));
@@ -303,7 +311,8 @@ Picture Machine::render(bool withPointer) {
             if (vga.chain4()) {
                 index = vga.linear[size_t(y) * 320 + x];
             } else {
-                const uint16_t address = static_cast<uint16_t>(vga.displayedStart + y * pitch + x / 4);
+                const uint16_t address =
+                    static_cast<uint16_t>(vga.displayedStart + y * pitch + x / 4);
                 index = vga.planes[x & 3][address];
             }
             index &= dac.pelMask;

@@ -24,8 +24,9 @@ struct ProgramExit {
 };
 struct ScriptEnded {};
 
-constexpr int64_t kTickUs = 1000000 / 70;  // rounded display period (start of tick k is k * 1e6 / 70)
-constexpr int64_t kRetraceUs = 1000;       // vertical retrace at the start of every tick
+constexpr int64_t kTickUs =
+    1000000 / 70;                     // rounded display period (start of tick k is k * 1e6 / 70)
+constexpr int64_t kRetraceUs = 1000;  // vertical retrace at the start of every tick
 
 struct VgaState {
     std::array<uint8_t, 65536> linear{};                 // chained mode-13h memory
@@ -49,13 +50,13 @@ struct DacState {
 
 struct MouseState {
     bool installed = true;
-    int counter = -1;          // pointer shown at 0
-    double x = 320, y = 100;   // driver position (0..639, 0..199)
+    int counter = -1;                 // pointer shown at 0
+    double x = 320, y = 100;          // driver position (0..639, 0..199)
     double hostX = 160, hostY = 100;  // host pointer in screen pixels (320 x 200)
     uint16_t buttons = 0;
     int sensitivity = 50;
     int threshold = 64;
-    bool changed = false;      // something moved or clicked since the last read
+    bool changed = false;  // something moved or clicked since the last read
 };
 
 struct KeyboardState {
@@ -65,7 +66,7 @@ struct KeyboardState {
     std::deque<uint8_t> raw;     // bytes waiting to be "sent" by the keyboard
     std::deque<uint8_t> buffer;  // BIOS key buffer (00h, scan for extended keys)
     bool leftShift = false, rightShift = false, ctrl = false, alt = false, capsLock = false;
-    int repeatScan = -1;         // key that repeats (scan | 0x100 when E0-prefixed)
+    int repeatScan = -1;  // key that repeats (scan | 0x100 when E0-prefixed)
     int64_t nextRepeatUs = 0;
 };
 
@@ -74,8 +75,8 @@ struct TextState {
     std::array<std::array<uint8_t, 80>, 25> attrs{};
     int column = 0, row = 0;
     bool cursorVisible = true;
-    int echoedRow = 0;           // row the terminal mirror is on
-    bool echoLineOpen = false;   // the terminal line has text
+    int echoedRow = 0;          // row the terminal mirror is on
+    bool echoLineOpen = false;  // the terminal line has text
 };
 
 struct OpenFile {

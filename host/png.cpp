@@ -25,8 +25,8 @@ void chunk(std::vector<uint8_t>& out, const char* type, const std::vector<uint8_
     const size_t start = out.size();
     out.insert(out.end(), type, type + 4);
     out.insert(out.end(), data.begin(), data.end());
-    const uint32_t crc = static_cast<uint32_t>(
-        crc32(0, out.data() + start, static_cast<uInt>(out.size() - start)));
+    const uint32_t crc =
+        static_cast<uint32_t>(crc32(0, out.data() + start, static_cast<uInt>(out.size() - start)));
     put32(out, crc);
 }
 
@@ -51,7 +51,9 @@ Picture scale_frame(const Picture& frame, int width, int height) {
     return out;
 }
 
-Picture present_4x3(const Picture& frame) { return scale_frame(frame, kPresentWidth, kPresentHeight); }
+Picture present_4x3(const Picture& frame) {
+    return scale_frame(frame, kPresentWidth, kPresentHeight);
+}
 
 bool write_png(const std::string& path, const Picture& frame) {
     std::vector<uint8_t> raw;
@@ -63,7 +65,8 @@ bool write_png(const std::string& path, const Picture& frame) {
     }
     uLongf packedSize = compressBound(static_cast<uLong>(raw.size()));
     std::vector<uint8_t> packed(packedSize);
-    if (compress2(packed.data(), &packedSize, raw.data(), static_cast<uLong>(raw.size()), 6) != Z_OK)
+    if (compress2(packed.data(), &packedSize, raw.data(), static_cast<uLong>(raw.size()), 6) !=
+        Z_OK)
         return false;
     packed.resize(packedSize);
 

@@ -51,23 +51,37 @@ RunOptions parse_command_line(int argc, char** argv, RunOptions o) {
             if (v.empty() || *end || n < 0) usage_error(o.programName, a + " needs a number");
             return n;
         };
-        if (a == "--headless") o.backend = BackendKind::headless;
-        else if (a == "--script") o.scriptPath = value();
-        else if (a == "--snapshots") o.snapshotDir = value();
-        else if (a == "--drive") o.driveRoot = value();
-        else if (a == "--cwd") o.currentDir = value();
-        else if (a == "--scale") o.scale = static_cast<int>(number());
-        else if (a == "--fullscreen") o.fullscreen = true;
-        else if (a == "--no-mouse") o.mousePresent = false;
-        else if (a == "--no-sound") o.soundPresent = false;
-        else if (a == "--no-display") o.displayPresent = false;
-        else if (a == "--cpu286") o.cpu386 = false;
-        else if (a == "--max-ms") o.maxVirtualMs = number();
-        else if (a == "--quiet") o.echoText = false;
+        if (a == "--headless")
+            o.backend = BackendKind::headless;
+        else if (a == "--script")
+            o.scriptPath = value();
+        else if (a == "--snapshots")
+            o.snapshotDir = value();
+        else if (a == "--drive")
+            o.driveRoot = value();
+        else if (a == "--cwd")
+            o.currentDir = value();
+        else if (a == "--scale")
+            o.scale = static_cast<int>(number());
+        else if (a == "--fullscreen")
+            o.fullscreen = true;
+        else if (a == "--no-mouse")
+            o.mousePresent = false;
+        else if (a == "--no-sound")
+            o.soundPresent = false;
+        else if (a == "--no-display")
+            o.displayPresent = false;
+        else if (a == "--cpu286")
+            o.cpu386 = false;
+        else if (a == "--max-ms")
+            o.maxVirtualMs = number();
+        else if (a == "--quiet")
+            o.echoText = false;
         else if (a == "--help" || a == "-h") {
             std::cout << kUsage;
             std::exit(0);
-        } else usage_error(o.programName, "unknown option " + a);
+        } else
+            usage_error(o.programName, "unknown option " + a);
     }
     return o;
 }
@@ -121,8 +135,10 @@ RunResult run(const RunOptions& options, const std::function<void()>& program) {
     for (int y = 0; y < 200; ++y)
         for (int x = 0; x < 320; ++x)
             result.screen[size_t(y) * 320 + x] =
-                m.vga.chain4() ? m.vga.linear[size_t(y) * 320 + x]
-                               : m.vga.planes[x & 3][static_cast<uint16_t>(m.vga.displayedStart + y * pitch + x / 4)];
+                m.vga.chain4()
+                    ? m.vga.linear[size_t(y) * 320 + x]
+                    : m.vga.planes[x & 3]
+                                  [static_cast<uint16_t>(m.vga.displayedStart + y * pitch + x / 4)];
     for (const auto& row : m.text.chars) result.textRows.emplace_back(row.begin(), row.end());
     return result;
 }

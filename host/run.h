@@ -13,34 +13,35 @@ enum class BackendKind { sdl, headless };
 // Everything the host can be told before a program starts. The DOS programs take no
 // arguments; these are the emulator's own settings.
 struct RunOptions {
-    std::string programName = "dos";    // window title and messages
+    std::string programName = "dos";  // window title and messages
     BackendKind backend = BackendKind::sdl;
-    std::string driveRoot = ".";        // host folder that is drive C:
-    std::string currentDir = "\\";      // DOS current directory at start, e.g. "\\VELKO\\"
-    std::string scriptPath;             // headless: scenario script file
-    std::string scriptText;             // headless: scenario script given inline (tests)
-    std::string snapshotDir = ".";      // headless: where relative snapshot names go
-    bool mousePresent = true;           // false: the mouse driver answers "absent"
-    bool soundPresent = true;           // false: no sound card
-    bool displayPresent = true;         // false: BIOS reports no VGA
-    bool cpu386 = true;                 // false: the processor test reports a 286
-    int scale = 0;                      // SDL: integer window scale, 0 picks one that fits
-    bool fullscreen = false;            // SDL: start in fullscreen
-    bool echoText = true;               // mirror the text screen to standard output
-    int64_t maxVirtualMs = 0;           // headless: stop after this much virtual time (0: no limit)
-    int64_t diskFreeBytes = -1;         // >= 0: the drive holds only this many more bytes (disk-full tests)
+    std::string driveRoot = ".";    // host folder that is drive C:
+    std::string currentDir = "\\";  // DOS current directory at start, e.g. "\\VELKO\\"
+    std::string scriptPath;         // headless: scenario script file
+    std::string scriptText;         // headless: scenario script given inline (tests)
+    std::string snapshotDir = ".";  // headless: where relative snapshot names go
+    bool mousePresent = true;       // false: the mouse driver answers "absent"
+    bool soundPresent = true;       // false: no sound card
+    bool displayPresent = true;     // false: BIOS reports no VGA
+    bool cpu386 = true;             // false: the processor test reports a 286
+    int scale = 0;                  // SDL: integer window scale, 0 picks one that fits
+    bool fullscreen = false;        // SDL: start in fullscreen
+    bool echoText = true;           // mirror the text screen to standard output
+    int64_t maxVirtualMs = 0;       // headless: stop after this much virtual time (0: no limit)
+    int64_t diskFreeBytes =
+        -1;  // >= 0: the drive holds only this many more bytes (disk-full tests)
 };
 
 // What a finished run left behind; filled for every backend.
 struct RunResult {
-    bool exited = false;          // true: the program called exit; false: the script ran out
-    int exitCode = 0;             // DOS exit status when exited
-    std::string output;           // everything written to standard output, as UTF-8
-    std::string error;            // a host error (bad script line, missing display...), empty if none
-    std::vector<uint8_t> screen;  // 320 x 200 palette indices as displayed at the end
-    std::vector<uint8_t> dac;     // 256 x 3 DAC components (0..63) at the end
+    bool exited = false;  // true: the program called exit; false: the script ran out
+    int exitCode = 0;     // DOS exit status when exited
+    std::string output;   // everything written to standard output, as UTF-8
+    std::string error;    // a host error (bad script line, missing display...), empty if none
+    std::vector<uint8_t> screen;        // 320 x 200 palette indices as displayed at the end
+    std::vector<uint8_t> dac;           // 256 x 3 DAC components (0..63) at the end
     std::vector<std::string> textRows;  // the 25 rows of the text screen at the end
-    int64_t virtualMs = 0;        // time the run took on the host clock
+    int64_t virtualMs = 0;              // time the run took on the host clock
 };
 
 // Parses host options from a command line (see docs/host.md); on a bad option prints a

@@ -35,6 +35,8 @@ void play(const uint8_t* samples, uint32_t count, uint32_t rate) {
     m.backend().play_audio(samples, count, rate);
 }
 
-const std::vector<PlayedPiece>& played() { return machine().sounds; }
+const std::vector<PlayedPiece>& played() {
+    return machine().sounds;
+}
 
 }  // namespace host::sound

@@ -58,7 +58,9 @@ void set_cursor(int column, int row) {
     t.echoedRow = t.row;
 }
 
-void set_cursor_visible(bool visible) { machine().text.cursorVisible = visible; }
+void set_cursor_visible(bool visible) {
+    machine().text.cursorVisible = visible;
+}
 
 void print(const char* text) {
     auto& m = machine();

@@ -10,7 +10,9 @@ constexpr uint8_t kGcReadMap = 0x04;
 constexpr uint8_t kGcBitMask = 0x08;
 }  // namespace
 
-uint8_t* linear_memory() { return machine().vga.linear.data(); }
+uint8_t* linear_memory() {
+    return machine().vga.linear.data();
+}
 
 void write_sequencer(uint8_t index, uint8_t value) {
     auto& v = machine().vga;
@@ -36,7 +38,9 @@ uint8_t read_crtc(uint8_t index) {
     return index < v.crtc.size() ? v.crtc[index] : 0xFF;
 }
 
-void write_misc_output(uint8_t value) { machine().vga.misc = value; }
+void write_misc_output(uint8_t value) {
+    machine().vga.misc = value;
+}
 
 void planar_write(uint16_t address, uint8_t value) {
     auto& v = machine().vga;
@@ -44,8 +48,7 @@ void planar_write(uint16_t address, uint8_t value) {
     const uint8_t bitMask = v.graphics[kGcBitMask];
     for (int p = 0; p < 4; ++p) {
         if (!(mask & (1 << p))) continue;
-        v.planes[p][address] =
-            static_cast<uint8_t>((value & bitMask) | (v.latches[p] & ~bitMask));
+        v.planes[p][address] = static_cast<uint8_t>((value & bitMask) | (v.latches[p] & ~bitMask));
     }
 }
 
@@ -55,9 +58,13 @@ uint8_t planar_read(uint16_t address) {
     return v.planes[v.graphics[kGcReadMap] & 3][address];
 }
 
-uint8_t plane_byte(int plane, uint16_t address) { return machine().vga.planes[plane & 3][address]; }
+uint8_t plane_byte(int plane, uint16_t address) {
+    return machine().vga.planes[plane & 3][address];
+}
 
-bool unchained() { return !machine().vga.chain4(); }
+bool unchained() {
+    return !machine().vga.chain4();
+}
 
 bool in_retrace() {
     auto& m = machine();
@@ -86,6 +93,8 @@ void wait_until_retrace() {
     m.sleep_until(Machine::tick_start(tick + 1), false);
 }
 
-uint16_t displayed_start_address() { return machine().vga.displayedStart; }
+uint16_t displayed_start_address() {
+    return machine().vga.displayedStart;
+}
 
 }  // namespace host::vga

@@ -5,10 +5,10 @@
 
 namespace host::vga {
 
-constexpr int kWidth = 320;           // displayed pixels per row in both 256-colour modes
-constexpr int kHeight = 200;          // displayed rows
-constexpr int kPlaneSize = 65536;     // bytes per plane in the unchained layout
-constexpr int kLinearSize = 64000;    // bytes of the mode-13h frame buffer
+constexpr int kWidth = 320;         // displayed pixels per row in both 256-colour modes
+constexpr int kHeight = 200;        // displayed rows
+constexpr int kPlaneSize = 65536;   // bytes per plane in the unchained layout
+constexpr int kLinearSize = 64000;  // bytes of the mode-13h frame buffer
 
 // Pointer to the 64000-byte frame buffer of mode 13h (segment A000h, chained). Valid while
 // the card is in mode 13h; pixel (x, y) is byte y * 320 + x. Callers keep within 64000 bytes.

@@ -46,18 +46,28 @@ class HeadlessBackend : public Backend {
 
     void apply(const ScriptEvent& e, Machine& m) {
         switch (e.kind) {
-            case ScriptEvent::Kind::move: m.host_pointer_moved(e.x + 0.5, e.y + 0.5); break;
-            case ScriptEvent::Kind::button: m.host_button(e.button, e.down); break;
-            case ScriptEvent::Kind::key: m.host_key(e.scan, e.extended, e.down); break;
-            case ScriptEvent::Kind::close: m.host_close(); break;
+            case ScriptEvent::Kind::move:
+                m.host_pointer_moved(e.x + 0.5, e.y + 0.5);
+                break;
+            case ScriptEvent::Kind::button:
+                m.host_button(e.button, e.down);
+                break;
+            case ScriptEvent::Kind::key:
+                m.host_key(e.scan, e.extended, e.down);
+                break;
+            case ScriptEvent::Kind::close:
+                m.host_close();
+                break;
             case ScriptEvent::Kind::snapshot:
                 if (!write_png(output_path(e.path), present_4x3(m.render(true))))
                     std::cerr << "script line " << e.line << ": cannot write " << e.path << "\n";
                 break;
             case ScriptEvent::Kind::textDump: {
                 std::ofstream out(output_path(e.path));
-                for (const auto& row : m.text.chars) out << std::string(row.begin(), row.end()) << "\n";
-                if (!out) std::cerr << "script line " << e.line << ": cannot write " << e.path << "\n";
+                for (const auto& row : m.text.chars)
+                    out << std::string(row.begin(), row.end()) << "\n";
+                if (!out)
+                    std::cerr << "script line " << e.line << ": cannot write " << e.path << "\n";
                 break;
             }
         }

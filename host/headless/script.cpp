@@ -23,10 +23,14 @@ bool parse_int(const std::string& word, int& value) {
 }
 
 bool parse_buttons(const std::string& word, std::vector<int>& buttons) {
-    if (word.empty() || word == "left") buttons = {0};
-    else if (word == "right") buttons = {1};
-    else if (word == "both") buttons = {0, 1};
-    else return false;
+    if (word.empty() || word == "left")
+        buttons = {0};
+    else if (word == "right")
+        buttons = {1};
+    else if (word == "both")
+        buttons = {0, 1};
+    else
+        return false;
     return true;
 }
 
@@ -165,7 +169,8 @@ bool parse_script(const std::string& text, Script& script, std::string& error) {
             }
         } else if (command == "snapshot" || command == "textshot") {
             if (args.size() != 1) return fail(command + " needs one file name");
-            e.kind = command == "snapshot" ? ScriptEvent::Kind::snapshot : ScriptEvent::Kind::textDump;
+            e.kind =
+                command == "snapshot" ? ScriptEvent::Kind::snapshot : ScriptEvent::Kind::textDump;
             e.path = args[0];
             add(e);
         } else if (command == "close") {
@@ -176,8 +181,9 @@ bool parse_script(const std::string& text, Script& script, std::string& error) {
             return fail("unknown command '" + command + "'");
         }
     }
-    std::stable_sort(script.events.begin(), script.events.end(),
-                     [](const ScriptEvent& a, const ScriptEvent& b) { return a.timeUs < b.timeUs; });
+    std::stable_sort(
+        script.events.begin(), script.events.end(),
+        [](const ScriptEvent& a, const ScriptEvent& b) { return a.timeUs < b.timeUs; });
     script.endUs = now;
     for (const auto& e : script.events) script.endUs = std::max(script.endUs, e.timeUs);
     return true;
