@@ -154,13 +154,17 @@ void Machine::host_pointer_moved(double x, double y) {
     const double dx = x - mouse.hostX, dy = y - mouse.hostY;
     mouse.hostX = x;
     mouse.hostY = y;
-    if (mouse.sensitivity == 50) {
+    if (mouse.sensitivity == kOneToOneSensitivity) {
         mouse.x = x * 2;
         mouse.y = y;
     } else {
-        const double scale = mouse.sensitivity / 50.0;
+        const double scale = double(mouse.sensitivity) / kOneToOneSensitivity;
         mouse.x = std::clamp(mouse.x + dx * 2 * scale, 0.0, double(639));
         mouse.y = std::clamp(mouse.y + dy * scale, 0.0, double(199));
+        // The next motion starts from where the driver's pointer now stands; the window
+        // moves the host pointer there too, so every corner stays within reach.
+        mouse.hostX = mouse.x / 2;
+        mouse.hostY = mouse.y;
     }
     mouse.changed = true;
     input_arrived = true;

@@ -25,8 +25,10 @@ struct ProgramExit {
 struct ScriptEnded {};
 
 constexpr int64_t kTickUs =
-    1000000 / 70;                     // rounded display period (start of tick k is k * 1e6 / 70)
-constexpr int64_t kRetraceUs = 1000;  // vertical retrace at the start of every tick
+    1000000 / 70;  // rounded display period (start of tick k is k * 1e6 / 70)
+constexpr int64_t kRetraceUs = 1000;
+constexpr int kOneToOneSensitivity = 50;  // mouse sensitivity that follows the host pointer exactly
+                                          // // vertical retrace at the start of every tick
 
 struct VgaState {
     std::array<uint8_t, 65536> linear{};                 // chained mode-13h memory

@@ -224,6 +224,13 @@ class SdlBackend : public Backend {
         double x = 0, y = 0;
         window_to_screen(view, wx, wy, vga_width(), vga_height(), x, y);
         m.host_pointer_moved(x, y);
+        if (m.mouse.sensitivity == kOneToOneSensitivity || view.width <= 0 || view.height <= 0)
+            return;
+        // At another speed the driver's pointer runs ahead of or behind the host pointer:
+        // put the host pointer where the driver's stands so motion goes on from there.
+        const int tx = view.x + static_cast<int>(m.mouse.hostX * view.width / vga_width());
+        const int ty = view.y + static_cast<int>(m.mouse.hostY * view.height / vga_height());
+        if (tx != wx || ty != wy) SDL_WarpMouseInWindow(window_, tx, ty);
     }
 
     static int vga_width() { return vga::kWidth; }

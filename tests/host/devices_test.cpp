@@ -205,10 +205,24 @@ TEST(Mouse, SensitivityScalesMotionFiftyIsOneToOne) {
         uint16_t b;
         m->host_pointer_moved(100.5, 100.5);
         host::mouse::read(x0, y0, b);
-        m->host_pointer_moved(110.5, 100.5);
+        // Motion goes on from where the driver's pointer stands.
+        m->host_pointer_moved(m->mouse.hostX + 10, m->mouse.hostY);
         host::mouse::read(x1, y1, b);
         EXPECT_NEAR(x1 - x0, c.expectedDx, 1) << c.sensitivity;
         EXPECT_EQ(y1, y0);
+    }
+    // A slow pointer still reaches the far corner: the host pointer is brought to the
+    // driver's after every move, so pushing on towards the corner gets there.
+    {
+        host::TestMachine m;
+        host::mouse::reset();
+        host::mouse::set_sensitivity(20, 20, 64);
+        for (int i = 0; i < 20; ++i) m->host_pointer_moved(319.9, 199.9);
+        int16_t x, y;
+        uint16_t b;
+        host::mouse::read(x, y, b);
+        EXPECT_EQ(x, 639);
+        EXPECT_EQ(y, 199);
     }
     // One-to-one means absolute: the driver's position is twice the screen x.
     host::TestMachine m;
