@@ -61,9 +61,17 @@ StoreResult store_file(const char* path, const uint8_t* bytes, size_t length) {
     if (dos::create(temporary, handle) != dos::kOk) return StoreResult::cannotCreate;
     const bool written = write_all(handle, bytes, length);
     const bool closed = dos::close(handle) == dos::kOk;
-    if (written && closed && dos::rename(temporary, path) == dos::kOk) return StoreResult::stored;
-    dos::remove(temporary);
-    return StoreResult::writeFailed;
+    if (!written || !closed) {
+        dos::remove(temporary);
+        return StoreResult::writeFailed;
+    }
+    // The data is safe in the temporary file; a name DOS cannot hold ("A?", "[X]") fails
+    // here, which is the file that cannot be created, not a failed write.
+    if (dos::rename(temporary, path) != dos::kOk) {
+        dos::remove(temporary);
+        return StoreResult::cannotCreate;
+    }
+    return StoreResult::stored;
 }
 
 bool read_file_head(const char* path, uint8_t* buffer, size_t capacity, size_t& length) {

@@ -7,7 +7,7 @@
 // How a write of a whole file ended.
 enum class StoreResult : uint8_t {
     stored,        // the new file is complete under its name
-    cannotCreate,  // the file could not be created; nothing on disk changed
+    cannotCreate,  // the file could not be created (or named); nothing on disk changed
     writeFailed,   // a write or the close failed; the old file (if any) is still there
 };
 

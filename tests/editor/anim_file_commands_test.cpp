@@ -137,6 +137,13 @@ TEST(AnimFileSave, MissingDirectorySaysCannotOpenFile) {
     EXPECT_TRUE(files_test::shows_text(s.screen(), "Cannot Open File!", 112, 88, 10));
 }
 
+TEST(AnimFileSave, NameDosCannotHoldSaysCannotOpenFileAndLeavesNoTemporaryFile) {
+    Session s(kPanelUp + type_name("a?"));
+    EXPECT_FALSE(s.run([] { save_animation(); }));
+    EXPECT_TRUE(files_test::shows_text(s.screen(), "Cannot Open File!", 112, 88, 10));
+    EXPECT_FALSE(s.drive.exists("VELKO/T/VELKO$$$.TMP"));
+}
+
 // Loads with the browser's OK, the confirming click and the dismissing click.
 const std::string kLoad = kPanelUp + kBrowseOk + kClickBox + kClickBox;
 
