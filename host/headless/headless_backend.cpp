@@ -39,9 +39,14 @@ class HeadlessBackend : public Backend {
     }
 
    private:
+    // Where a snapshot goes; its folder is made when missing, so no picture is lost to it.
     std::string output_path(const std::string& name) const {
         const std::filesystem::path p(name);
-        return p.is_absolute() ? name : (std::filesystem::path(snapshotDir_) / p).string();
+        const std::filesystem::path target =
+            p.is_absolute() ? p : std::filesystem::path(snapshotDir_) / p;
+        std::error_code ec;
+        if (target.has_parent_path()) std::filesystem::create_directories(target.parent_path(), ec);
+        return target.string();
     }
 
     void apply(const ScriptEvent& e, Machine& m) {
