@@ -15,8 +15,8 @@ struct Output {
     // replaced when their contents changed; user files (samples, game animations,
     // anything the user may have edited) are written only when missing.
     enum class Kind { program, user };
-    bool write(const std::string& dosDir, const std::string& name, const std::vector<uint8_t>& bytes,
-               Kind kind) const;
+    bool write(const std::string& dosDir, const std::string& name,
+               const std::vector<uint8_t>& bytes, Kind kind) const;
 };
 
 // Editor pictures and font: menu.rz1, panel.rz1, zoomin.rz1, orvantis.rz1, glyph.rz2.

@@ -24,7 +24,8 @@ bool Output::write(const std::string& dosDir, const std::string& name,
     const fs::path temporary = dir / (name + ".new");
     {
         std::ofstream out(temporary, std::ios::binary | std::ios::trunc);
-        out.write(reinterpret_cast<const char*>(bytes.data()), static_cast<std::streamsize>(bytes.size()));
+        out.write(reinterpret_cast<const char*>(bytes.data()),
+                  static_cast<std::streamsize>(bytes.size()));
         if (!out) {
             std::fprintf(stderr, "datagen: cannot write %s\n", temporary.c_str());
             return false;

@@ -27,7 +27,8 @@ GlyphSize glyph_size(const std::vector<uint8_t>& font, int ch) {
     size.advance = static_cast<int8_t>(font[at + 8]);
     for (int row = 0; row < 8; ++row)
         for (int k = 0; k < 8; ++k)
-            if (font[at + static_cast<size_t>(row)] & (1 << k)) size.inkWidth = std::max(size.inkWidth, k + 1);
+            if (font[at + static_cast<size_t>(row)] & (1 << k))
+                size.inkWidth = std::max(size.inkWidth, k + 1);
     return size;
 }
 
@@ -53,7 +54,8 @@ TEST(QaListNamesFit, TheWidestEightCharacterNameEndsInsideTheFileList) {
         widestAdvance = std::max(widestAdvance, g.advance);
         widestInk = std::max(widestInk, g.inkWidth);
     }
-    const int rightmostInk = layout::kListNameX + (kNameCharacters - 1) * widestAdvance + widestInk - 1;
+    const int rightmostInk =
+        layout::kListNameX + (kNameCharacters - 1) * widestAdvance + widestInk - 1;
     EXPECT_LE(rightmostInk, layout::kFileListArea.right);
     for (const char letter : {'M', 'W'}) {
         const GlyphSize g = glyph_size(font, letter);
