@@ -15,23 +15,8 @@ pace_seconds=${PACE_SECONDS:-5}
 idle_seconds=${IDLE_SECONDS:-10}
 settle_seconds=2   # start-up (window, renderer) is not idling
 
-work=$(mktemp -d)
-xvfb_pid=""
-probe_pid=""
-cleanup() {
-    [ -n "$probe_pid" ] && kill "$probe_pid" 2>/dev/null || true
-    [ -n "$xvfb_pid" ] && kill "$xvfb_pid" 2>/dev/null || true
-    [ -n "$xvfb_pid" ] && wait "$xvfb_pid" 2>/dev/null || true
-    rm -rf "$work"
-}
-trap cleanup EXIT
-
-Xvfb -displayfd 3 -screen 0 1280x1024x24 -nolisten tcp 3>"$work/display" 2>"$work/xvfb.log" &
-xvfb_pid=$!
-for _ in $(seq 100); do [ -s "$work/display" ] && break; sleep 0.1; done
-[ -s "$work/display" ] || { echo "Xvfb did not start"; exit 1; }
-export DISPLAY=":$(head -1 "$work/display")"
-export SDL_AUDIODRIVER=dummy
+source "$(dirname "${BASH_SOURCE[0]}")/../scripts/private_xvfb.sh"
+start_private_xvfb 1280x1024x24
 
 echo "pacing ($pace_seconds s):"
 (cd "$work" && "$probe" --pace "$pace_seconds" --scale 3)
