@@ -10,12 +10,7 @@
 
 #include "editor/canvas_rules.h"
 #include "editor/editor_state.h"
-#include "editor/frame_commands.h"
 #include "editor/layout.h"
-#include "editor/main_loop.h"
-#include "editor/panel_counters.h"
-#include "editor/panel_setup.h"
-#include "host/bios.h"
 #include "host/run.h"
 #include "screen/dac_block.h"
 #include "screen/pixels.h"
@@ -60,48 +55,21 @@ std::string paint(int row, int column) {
     return "click " + std::to_string(cell_x(column)) + " " + std::to_string(cell_y(row)) + "\n";
 }
 
-// The state as a run left it.
-struct Seen {
-    std::array<std::array<uint8_t, 800>, kFrameBlocks> frames{};
-    std::array<uint8_t, 800> undo{};
-    std::array<uint16_t, kFrameBlocks> delays{};
-    std::array<uint8_t, kPaletteBytes> working{};
-    uint16_t currentFrame = 0, frameCount = 0;
-    int16_t rotationAngle = -1;
+// The state as a run left it, read by row and column. The rotation angle starts at -1 so a
+// run that never captured shows.
+struct Seen : shell_test::Captured {
+    Seen() { rotationAngle = -1; }
     uint8_t at(int block, int row, int column) const { return frames[block][row * kSide + column]; }
 };
 
-struct Capture {
-    Seen& out;
-    ~Capture() {
-        const EditorState& e = editor();
-        const Animation& a = e.animation;
-        for (int i = 0; i < kFrameBlocks; ++i) std::memcpy(out.frames[i].data(), a.frames[i], 800);
-        std::memcpy(out.undo.data(), a.undoBlock, 800);
-        std::memcpy(out.delays.data(), a.delays, sizeof a.delays);
-        std::memcpy(out.working.data(), e.workingPalette, kPaletteBytes);
-        out.currentFrame = a.currentFrame;
-        out.frameCount = a.frameCount;
-        out.rotationAngle = a.rotationAngle;
-    }
-};
-
-// Runs the panel over a ready state: `prepare` may change the state (and the DAC) before
-// the current frame and the counters are drawn, `decorate` may draw over the panel after.
+// Runs the panel over a ready state on a fresh drive: `prepare` may change the state (and
+// the DAC) before the current frame and the counters are drawn, `decorate` may draw over
+// the panel after.
 host::RunResult run_editor(const std::string& script, Seen& seen,
                            const std::function<void(EditorState&)>& prepare = {},
                            const std::function<void()>& decorate = {}) {
     TempDrive drive;
-    return host::run(shell_test::headless(drive, script), [&] {
-        EditorScope scope;
-        set_up_panel();
-        if (prepare) prepare(editor());
-        show_block(editor().animation.currentFrame);
-        draw_panel_counters();
-        if (decorate) decorate();
-        Capture capture{seen};
-        run_main_loop();
-    });
+    return shell_test::run_panel(drive, script, prepare, seen, decorate);
 }
 
 uint8_t pixel(const host::RunResult& r, int x, int y) {

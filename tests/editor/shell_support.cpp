@@ -78,6 +78,7 @@ struct Capture {
         for (int i = 0; i < kFrameBlocks; ++i) std::memcpy(out.frames[i].data(), a.frames[i], 800);
         std::memcpy(out.undo.data(), a.undoBlock, 800);
         std::memcpy(out.delays.data(), a.delays, sizeof a.delays);
+        std::memcpy(out.working.data(), e.workingPalette, kPaletteBytes);
         out.currentFrame = a.currentFrame;
         out.frameCount = a.frameCount;
         out.speed = a.speed;
@@ -96,7 +97,7 @@ host::RunResult run_panel(const TempDrive& drive, const std::string& script,
     return host::run(headless(drive, script), [&] {
         EditorScope scope;
         set_up_panel();
-        prepare(editor());
+        if (prepare) prepare(editor());
         show_block(editor().animation.currentFrame);
         draw_panel_counters();
         if (decorate) decorate();

@@ -40,6 +40,7 @@ struct Captured {
     std::array<std::array<uint8_t, 800>, kFrameBlocks> frames{};
     std::array<uint8_t, 800> undo{};
     std::array<uint16_t, kFrameBlocks> delays{};
+    std::array<uint8_t, kPaletteBytes> working{};
     uint16_t currentFrame = 0, frameCount = 0, speed = 0;
     int8_t loopFlag = 0;
     int16_t rotationAngle = 0;
@@ -47,8 +48,8 @@ struct Captured {
     bool valid = false;
 };
 
-// Runs the panel and its main loop over a ready state (no checks, no intro); `prepare`
-// may change the state before the panel shows frame currentFrame and the counters, and
+// Runs the panel and its main loop over a ready state (no checks, no intro); `prepare`, when
+// given, may change the state before the panel shows frame currentFrame and the counters, and
 // `decorate` may draw over the panel after that.
 host::RunResult run_panel(const TempDrive& drive, const std::string& script,
                           const std::function<void(EditorState&)>& prepare, Captured& captured,
