@@ -7,6 +7,7 @@
 #include "cp437.h"
 #include "dac.h"
 #include "rom_font.h"
+#include "vga.h"
 
 namespace host {
 
@@ -90,6 +91,17 @@ const std::array<std::array<uint8_t, 3>, 256>& default_vga_palette() {
         return p;
     }();
     return palette;
+}
+
+std::vector<uint8_t> VgaState::displayed_indices() const {
+    if (chain4()) return {linear.begin(), linear.begin() + vga::kLinearSize};
+    std::vector<uint8_t> indices(vga::kLinearSize);
+    const int pitch = crtc[0x13] * 2;
+    for (int y = 0; y < vga::kHeight; ++y)
+        for (int x = 0; x < vga::kWidth; ++x)
+            indices[size_t(y) * vga::kWidth + x] =
+                planes[x & 3][static_cast<uint16_t>(displayedStart + y * pitch + x / 4)];
+    return indices;
 }
 
 Machine::Machine(const RunOptions& options, std::unique_ptr<Backend> backend)
@@ -276,7 +288,7 @@ void Machine::bios_translate(uint8_t byte) {
 
 Picture Machine::render(bool withPointer) {
     Picture f;
-    if (vga.mode != 0x13) {
+    if (vga.mode != kGraphicsMode) {
         f.width = 640;
         f.height = 400;
         f.rgb.assign(size_t(640) * 400 * 3, 0);
@@ -302,30 +314,21 @@ Picture Machine::render(bool withPointer) {
             }
         return f;
     }
-    f.width = 320;
-    f.height = 200;
-    f.rgb.resize(size_t(320) * 200 * 3);
+    f.width = vga::kWidth;
+    f.height = vga::kHeight;
+    f.rgb.resize(size_t(vga::kLinearSize) * 3);
     std::array<std::array<uint8_t, 3>, 256> rgb8;
     for (int i = 0; i < 256; ++i)
         for (int c = 0; c < 3; ++c) rgb8[i][c] = host::dac::to_8bit(dac.rgb[i][c]);
-    const int pitch = vga.crtc[0x13] * 2;
-    for (int y = 0; y < 200; ++y)
-        for (int x = 0; x < 320; ++x) {
-            uint8_t index;
-            if (vga.chain4()) {
-                index = vga.linear[size_t(y) * 320 + x];
-            } else {
-                const uint16_t address =
-                    static_cast<uint16_t>(vga.displayedStart + y * pitch + x / 4);
-                index = vga.planes[x & 3][address];
-            }
-            index &= dac.pelMask;
-            uint8_t* px = &f.rgb[(size_t(y) * 320 + x) * 3];
-            px[0] = rgb8[index][0];
-            px[1] = rgb8[index][1];
-            px[2] = rgb8[index][2];
-        }
-    if (withPointer && mouse.installed && mouse.counter == 0) {
+    const std::vector<uint8_t> indices = vga.displayed_indices();
+    for (size_t i = 0; i < indices.size(); ++i) {
+        const auto& c = rgb8[indices[i] & dac.pelMask];
+        uint8_t* px = &f.rgb[i * 3];
+        px[0] = c[0];
+        px[1] = c[1];
+        px[2] = c[2];
+    }
+    if (withPointer && mouse.visible()) {
         const int px0 = static_cast<int>(mouse.x) / 2, py0 = static_cast<int>(mouse.y);
         for (int row = 0; row < int(std::size(kPointer)); ++row)
             for (int col = 0; kPointer[row][col]; ++col) {

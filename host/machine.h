@@ -24,11 +24,14 @@ struct ProgramExit {
 };
 struct ScriptEnded {};
 
-constexpr int64_t kTickUs =
-    1000000 / 70;  // rounded display period (start of tick k is k * 1e6 / 70)
+// Rounded display period (start of tick k is k * 1e6 / 70).
+constexpr int64_t kTickUs = 1000000 / 70;
+// The vertical retrace at the start of every tick.
 constexpr int64_t kRetraceUs = 1000;
-constexpr int kOneToOneSensitivity = 50;  // mouse sensitivity that follows the host pointer exactly
-                                          // // vertical retrace at the start of every tick
+// Mouse sensitivity that follows the host pointer exactly.
+constexpr int kOneToOneSensitivity = 50;
+// BIOS video mode of the 256-colour display; every other mode shows the text screen.
+constexpr uint8_t kGraphicsMode = 0x13;
 
 struct VgaState {
     std::array<uint8_t, 65536> linear{};                 // chained mode-13h memory
@@ -41,6 +44,10 @@ struct VgaState {
     uint8_t mode = 0x03;
     uint16_t displayedStart = 0;
     bool chain4() const { return (sequencer[4] & 0x08) != 0; }
+    // The 320 x 200 palette indices the display shows, row by row, before the DAC's pel
+    // mask: chained memory, or the planes read from the start address taken at the last
+    // retrace with CRTC 13h's row pitch.
+    std::vector<uint8_t> displayed_indices() const;
 };
 
 struct DacState {
@@ -59,6 +66,8 @@ struct MouseState {
     int sensitivity = 50;
     int threshold = 64;
     bool changed = false;  // something moved or clicked since the last read
+    // True while the driver's pointer shows (installed, counter 0).
+    bool visible() const { return installed && counter == 0; }
 };
 
 struct KeyboardState {

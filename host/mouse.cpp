@@ -57,8 +57,7 @@ void set_sensitivity(uint16_t horizontal, uint16_t vertical, uint16_t doubleSpee
 }
 
 bool pointer_visible() {
-    const auto& s = machine().mouse;
-    return s.installed && s.counter == 0;
+    return machine().mouse.visible();
 }
 
 }  // namespace host::mouse

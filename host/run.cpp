@@ -130,15 +130,7 @@ RunResult run(const RunOptions& options, const std::function<void()>& program) {
     result.virtualMs = m.now_us() / 1000;
     result.dac.reserve(768);
     for (const auto& e : m.dac.rgb) result.dac.insert(result.dac.end(), e.begin(), e.end());
-    result.screen.resize(320 * 200);
-    const int pitch = m.vga.crtc[0x13] * 2;
-    for (int y = 0; y < 200; ++y)
-        for (int x = 0; x < 320; ++x)
-            result.screen[size_t(y) * 320 + x] =
-                m.vga.chain4()
-                    ? m.vga.linear[size_t(y) * 320 + x]
-                    : m.vga.planes[x & 3]
-                                  [static_cast<uint16_t>(m.vga.displayedStart + y * pitch + x / 4)];
+    result.screen = m.vga.displayed_indices();
     for (const auto& row : m.text.chars) result.textRows.emplace_back(row.begin(), row.end());
     return result;
 }

@@ -8,7 +8,6 @@ namespace host {
 
 namespace {
 
-constexpr uint8_t kGraphicsMode = 0x13;
 constexpr int64_t kBlinkTicks = 16;  // the text cursor's half period, as render() draws it
 
 template <typename T>
@@ -28,7 +27,7 @@ std::vector<uint8_t> display_state(const Machine& m, int64_t tick) {
         append(s, m.vga.crtc[0x13]);
         append(s, m.dac.pelMask);
         append(s, m.dac.rgb);
-        const bool pointer = m.mouse.installed && m.mouse.counter == 0;
+        const bool pointer = m.mouse.visible();
         append(s, pointer);
         if (pointer) {
             append(s, static_cast<int>(m.mouse.x) / 2);

@@ -25,7 +25,6 @@ namespace {
 constexpr int kDecorationAllowance = 64;  // title bar and panels the usable bounds may not count
 constexpr int kMaxScreenshots = 9999;
 constexpr int kFallbackScale = 2;  // when the desktop cannot be measured
-constexpr uint8_t kGraphicsMode = 0x13;
 constexpr int kMicroseconds = 1000000;
 constexpr int kMicrosecondsPerMs = 1000;
 constexpr int64_t kButtonGapUs = 2 * kTickUs;  // a polling program reads the mouse within this
@@ -278,8 +277,7 @@ class SdlBackend : public Backend {
 
     // The host pointer stays out of the way while the driver draws its own.
     void update_host_pointer(Machine& m) {
-        const bool driverPointer =
-            m.vga.mode == kGraphicsMode && m.mouse.installed && m.mouse.counter == 0;
+        const bool driverPointer = m.vga.mode == kGraphicsMode && m.mouse.visible();
         if (driverPointer != hostPointerHidden_) {
             hostPointerHidden_ = driverPointer;
             SDL_ShowCursor(driverPointer ? SDL_DISABLE : SDL_ENABLE);
