@@ -5,9 +5,9 @@
 #include "editor/file_commands.h"
 #include "editor/file_dialogs.h"
 #include "editor/file_store.h"
+#include "editor/frame_commands.h"
 #include "editor/layout.h"
 #include "screen/dac_block.h"
-#include "screen/frame_views.h"
 
 namespace {
 
@@ -48,9 +48,8 @@ void draw_loop_button() {
 void show_first_frame() {
     Animation& a = editor().animation;
     a.currentFrame = 1;
-    show_frame(a.frames[1]);
-    show_frame_zoomed(a.frames[1]);
-    grab_frame(layout::kPreview.x, layout::kPreview.y, a.undoBlock);
+    show_block(1);
+    grab_preview(a.undoBlock);
 }
 
 }  // namespace

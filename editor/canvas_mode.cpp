@@ -1,6 +1,7 @@
 // Canvas mode: the left button paints the current frame cell by cell on the zoomed canvas,
 // the right button picks a colour from the screen, and the canvas menu edits the current
 // colour's DAC entry and offers a few frame commands. Runs until its done button.
+#include "editor/box_picture.h"
 #include "editor/button_press.h"
 #include "editor/canvas_rules.h"
 #include "editor/editor_state.h"
@@ -13,7 +14,6 @@
 #include "screen/dac_block.h"
 #include "screen/frame_views.h"
 #include "screen/pixels.h"
-#include "screen/saved_rect.h"
 
 namespace {
 
@@ -44,15 +44,6 @@ PanelUi& ui() {
 
 uint8_t* current_block() {
     return anim().frames[anim().currentFrame];
-}
-
-void grab_preview(uint8_t* block) {
-    grab_frame(layout::kPreview.x, layout::kPreview.y, block);
-}
-
-void show(const uint8_t* block) {
-    show_frame(block);
-    show_frame_zoomed(block);
 }
 
 void draw(const layout::CounterPlace& place, int value) {
@@ -143,17 +134,16 @@ bool act(CanvasMode& mode, int i, bool left) {
     if (i == button::kNextFrame) step_up(a.currentFrame, amount, a.frameCount);
     if (i == button::kCopy) grab_preview(a.frames[kClipboardBlock]);
     if (i == button::kPaste) {
-        show(a.frames[kClipboardBlock]);
+        show_picture(a.frames[kClipboardBlock]);
         grab_preview(current_block());
     }
     if (i == button::kClear) clear_frame_block(current_block());
-    show(current_block());
+    show_picture(current_block());
     if (i == button::kMoreFrames) step_up(a.frameCount, amount, kMaxFrames);
     if (i == button::kFewerFrames) step_down(a.frameCount, amount, 1);
     if (i == button::kDone) {
         // The press has hidden the pointer already; it stays hidden for the caller.
-        const layout::BoxPicture& menu = layout::kCanvasMenuPicture;
-        restore_rect(menu.shown.x, menu.shown.y, editor().pictures.saveUnder);
+        close_box_picture(layout::kCanvasMenuPicture);
         read_dac_block(editor().workingPalette);
         return false;
     }
@@ -181,9 +171,7 @@ void enter(CanvasMode& mode) {
     grab_preview(current_block());
     grab_preview(a.undoBlock);
     a.rotationAngle = 0;
-    const layout::BoxPicture& menu = layout::kCanvasMenuPicture;
-    save_rect(menu.shown.x, menu.shown.y, menu.width, menu.height, editor().pictures.saveUnder);
-    restore_rect(menu.shown.x, menu.shown.y, editor().pictures.canvasMenu);
+    open_box_picture(layout::kCanvasMenuPicture, editor().pictures.canvasMenu);
     mode.colour = kFirstUserColour;
     read_components(mode);
     draw_components(mode);

@@ -1,18 +1,16 @@
 #include "editor/confirm_box.h"
 
+#include "editor/box_picture.h"
 #include "editor/editor_state.h"
 #include "editor/layout.h"
 #include "editor/mouse_layer.h"
 #include "editor/panel_text.h"
 #include "editor/yes_no_box.h"
-#include "screen/saved_rect.h"
 
 void open_confirm_box(const char* heading, const char* line1, const char* line2,
                       const char* line3) {
     EditorState& e = editor();
-    const layout::BoxPicture& box = layout::kConfirmBoxPicture;
-    save_rect(box.shown.x, box.shown.y, box.width, box.height, e.pictures.saveUnder);
-    restore_rect(box.shown.x, box.shown.y, e.pictures.confirmBox);
+    open_box_picture(layout::kConfirmBoxPicture, e.pictures.confirmBox);
     draw_text(e.panelUi, heading, layout::kConfirmHeading.x, layout::kConfirmHeading.y,
               layout::kColourHeading);
     const char* lines[] = {line1, line2, line3};
@@ -26,8 +24,6 @@ bool confirm_box_answer() {
 }
 
 void close_confirm_box() {
-    EditorState& e = editor();
-    mouse_hide(e.panelUi);
-    restore_rect(layout::kConfirmBoxPicture.shown.x, layout::kConfirmBoxPicture.shown.y,
-                 e.pictures.saveUnder);
+    mouse_hide(editor().panelUi);
+    close_box_picture(layout::kConfirmBoxPicture);
 }

@@ -2,6 +2,7 @@
 
 #include <cstring>
 
+#include "editor/box_picture.h"
 #include "editor/confirm_box.h"
 #include "editor/editor_state.h"
 #include "editor/file_commands.h"
@@ -11,7 +12,6 @@
 #include "editor/panel_text.h"
 #include "editor/settings_box.h"
 #include "screen/frame_views.h"
-#include "screen/saved_rect.h"
 
 namespace {
 
@@ -35,20 +35,6 @@ uint8_t* current_block() {
     return block(anim().currentFrame);
 }
 
-void grab_preview(uint8_t* target) {
-    grab_frame(layout::kPreview.x, layout::kPreview.y, target);
-}
-
-// Shows the box picture where it belongs, keeping what it covers in the save-under buffer.
-void open_box(const layout::BoxPicture& box, const uint8_t* picture) {
-    save_rect(box.shown.x, box.shown.y, box.width, box.height, editor().pictures.saveUnder);
-    restore_rect(box.shown.x, box.shown.y, picture);
-}
-
-void close_box(const layout::BoxPicture& box) {
-    restore_rect(box.shown.x, box.shown.y, editor().pictures.saveUnder);
-}
-
 }  // namespace
 
 void step_up(uint16_t& value, uint16_t step, uint16_t limit) {
@@ -60,8 +46,16 @@ void step_down(uint16_t& value, uint16_t step, uint16_t limit) {
 }
 
 void show_block(int i) {
-    show_frame(block(i));
-    show_frame_zoomed(block(i));
+    show_picture(block(i));
+}
+
+void show_picture(const uint8_t* picture) {
+    show_frame(picture);
+    show_frame_zoomed(picture);
+}
+
+void grab_preview(uint8_t* target) {
+    grab_frame(layout::kPreview.x, layout::kPreview.y, target);
 }
 
 void previous_frame() {
@@ -100,8 +94,7 @@ void clear_frame() {
 }
 
 void undo_frame() {
-    show_frame(anim().undoBlock);
-    show_frame_zoomed(anim().undoBlock);
+    show_picture(anim().undoBlock);
     grab_preview(current_block());
 }
 
@@ -165,20 +158,20 @@ void reset_rotation() {
 }
 
 void open_settings() {
-    open_box(layout::kSettingsBoxPicture, editor().pictures.settingsBox);
+    open_box_picture(layout::kSettingsBoxPicture, editor().pictures.settingsBox);
     settings_box();
-    close_box(layout::kSettingsBoxPicture);
+    close_box_picture(layout::kSettingsBoxPicture);
 }
 
 void palette_menu() {
     EditorState& e = editor();
-    open_box(layout::kPalettePanelPicture, e.pictures.palettePanel);
+    open_box_picture(layout::kPalettePanelPicture, e.pictures.palettePanel);
     draw_text(e.panelUi, "Please read the manual", layout::kPaletteNoteLine1.x,
               layout::kPaletteNoteLine1.y, layout::kColourBodyText);
     draw_text(e.panelUi, "for further information.", layout::kPaletteNoteLine2.x,
               layout::kPaletteNoteLine2.y, layout::kColourBodyText);
     const uint8_t choice = palette_editor(e.dialogUi, layout::kPaletteEditorOffset);
-    close_box(layout::kPalettePanelPicture);
+    close_box_picture(layout::kPalettePanelPicture);
     switch (choice) {
         case kChoseCompact:
             compact_palette();

@@ -16,6 +16,10 @@ void step_down(uint16_t& value, uint16_t step, uint16_t limit);
 
 // Shows block `block` in the preview and on the canvas.
 void show_block(int block);
+// Shows the 800-byte frame block `picture` in the preview and on the canvas.
+void show_picture(const uint8_t* picture);
+// Copies the preview's 28 x 28 pixels into bytes 0..783 of the frame block `target`.
+void grab_preview(uint8_t* target);
 
 // Grabs the preview into the current frame and steps to the previous/next frame.
 void previous_frame();

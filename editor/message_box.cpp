@@ -1,22 +1,18 @@
 #include "editor/message_box.h"
 
+#include "editor/box_picture.h"
 #include "editor/confirm_box.h"
 #include "editor/editor_state.h"
 #include "editor/layout.h"
 #include "editor/mouse_layer.h"
 #include "editor/panel_text.h"
-#include "screen/saved_rect.h"
 
 void open_message_box() {
-    EditorState& e = editor();
-    const layout::BoxPicture& box = layout::kMessageBoxPicture;
-    save_rect(box.shown.x, box.shown.y, box.width, box.height, e.pictures.saveUnder);
-    restore_rect(box.shown.x, box.shown.y, e.pictures.messageBox);
+    open_box_picture(layout::kMessageBoxPicture, editor().pictures.messageBox);
 }
 
 void close_message_box() {
-    const layout::BoxPicture& box = layout::kMessageBoxPicture;
-    restore_rect(box.shown.x, box.shown.y, editor().pictures.saveUnder);
+    close_box_picture(layout::kMessageBoxPicture);
 }
 
 void draw_box_message(const char* text, uint8_t colour) {

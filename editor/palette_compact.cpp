@@ -3,9 +3,9 @@
 
 #include "editor/editor_state.h"
 #include "editor/file_commands.h"
+#include "editor/frame_commands.h"
 #include "screen/blocks.h"
 #include "screen/dac_block.h"
-#include "screen/frame_views.h"
 
 namespace {
 
@@ -48,8 +48,7 @@ void compact_palette() {
     for (int j = kFirstUserColour; j <= e.lastPackedColour; ++j)
         std::memcpy(e.workingPalette + palette_offset(j), copy + palette_offset(oldColourOf[j - 1]),
                     kEntryBytes);
-    show_frame(a.frames[a.currentFrame]);
-    show_frame_zoomed(a.frames[a.currentFrame]);
+    show_block(a.currentFrame);
     set_dac_block(e.workingPalette);
     read_dac_block(e.referencePalette);
 }

@@ -1,6 +1,7 @@
 #include "editor/transform_rotation.h"
 
 #include "editor/editor_state.h"
+#include "editor/frame_commands.h"
 #include "editor/frame_editing.h"
 #include "editor/layout.h"
 #include "editor/mouse_layer.h"
@@ -55,7 +56,7 @@ void rotate_free(int8_t step) {
     for (;;) {
         a.rotationAngle = step_angle(a.rotationAngle, step);
         draw_rotated(a.frames[a.currentFrame], a.rotationAngle);
-        grab_frame(layout::kPreview.x, layout::kPreview.y, clipboard);
+        grab_preview(clipboard);
         show_frame_zoomed(clipboard);
         // One step per display frame, so a held button turns the picture at a visible,
         // steady rate: leave this retrace, read the mouse (which sleeps to the next display
