@@ -12,8 +12,7 @@ constexpr int16_t kShotCountAfterSlot7 = 7;
 constexpr int16_t kSpentShotY = 4;
 constexpr int16_t kExplosionStart = 4;
 constexpr int16_t kExplosionLast = 35;  // a counter above this ends the explosion
-constexpr int16_t kEnemyAnimationFirst = 4;
-constexpr int16_t kEnemyAnimationLast = 15;
+constexpr int16_t kExplosionCountsPerFrame = 4;
 
 int16_t path_x(int index) {
     return index >= 0 && index < kPathLength ? state.paths.x[index] : 0;
@@ -23,10 +22,10 @@ int16_t path_y(int index) {
 }
 
 const uint8_t* enemy_frame() {
-    return state.sprites.enemies[state.enemyAnimation / 4].data();
+    return state.sprites.enemies[state.enemyAnimation / kEnemyCountsPerFrame].data();
 }
 const uint8_t* explosion_frame(int16_t counter) {
-    return state.sprites.explosion[(counter / 4) % kExplosionSlots].data();
+    return state.sprites.explosion[(counter / kExplosionCountsPerFrame) % kExplosionSlots].data();
 }
 
 bool shot_hits(const Position& enemy, const Position& shot) {

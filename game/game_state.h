@@ -8,21 +8,27 @@
 
 #include "host/keyboard.h"
 #include "planar/planar.h"
+#include "screen/blocks.h"
 
 namespace game {
 
 // A 28 x 28 sprite in plane order (four groups of 196 bytes), colour 0 transparent.
 using PlanarSprite = std::array<uint8_t, kPlanarSpriteBytes>;
 
-constexpr int kPlayerSlots = 4;      // slots 0..3, frames 1..3 shown
-constexpr int kShotSlots = 6;        // slots 0..5, frames 1..5 shown
-constexpr int kEnemySlots = 6;       // slots 0..5, frames 1..3 shown
-constexpr int kExplosionSlots = 10;  // slots 1..9 used, slot 0 has no picture
-constexpr int kPathLength = 1000;    // X[0..999], Y[0..999]; index 1000 reads X as 0
-constexpr int kEnemyCount = 4;       // enemies in play
-constexpr int kShotTableSlots = 8;   // shot slots 0..7, slot 0 never fired
-constexpr int kKeyCount = 15;        // key flags kept by the keyboard handler
-constexpr int kPaletteBytes = 768;   // a Palette block: DAC entries 1..255
+constexpr int kPlayerSlots = 4;             // slots 0..3, frames 1..3 shown
+constexpr int kShotSlots = 6;               // slots 0..5, frames 1..5 shown
+constexpr int kEnemySlots = 6;              // slots 0..5, frames 1..3 shown
+constexpr int kExplosionSlots = 10;         // slots 1..9 used, slot 0 has no picture
+constexpr int kPathLength = 1000;           // X[0..999], Y[0..999]; index 1000 reads X as 0
+constexpr int kEnemyCount = 4;              // enemies in play
+constexpr int kShotTableSlots = 8;          // shot slots 0..7, slot 0 never fired
+constexpr int kKeyCount = 15;               // key flags kept by the keyboard handler
+constexpr int16_t kShotAnimationFirst = 2;  // the shot counter runs 2..11
+constexpr int16_t kShotAnimationLast = 11;
+constexpr int16_t kShotCountsPerFrame = 2;   // frame shown: counter / 2
+constexpr int16_t kEnemyAnimationFirst = 4;  // the enemy counter runs 4..15
+constexpr int16_t kEnemyAnimationLast = 15;
+constexpr int16_t kEnemyCountsPerFrame = 4;  // frame shown: counter / 4
 
 // Key flag numbers, in the order the keyboard handler keeps them.
 enum KeyFlag : int {
@@ -102,8 +108,8 @@ struct GameState {
     Player player;
     ShotTable shots;
     EnemyTable enemies;
-    int16_t shotAnimation = 2;   // 2..11, frame shown is counter / 2
-    int16_t enemyAnimation = 4;  // 4..15, frame shown is counter / 4
+    int16_t shotAnimation = kShotAnimationFirst;
+    int16_t enemyAnimation = kEnemyAnimationFirst;
     KeyState keys;
 };
 

@@ -19,8 +19,6 @@ constexpr uint16_t kPageAStart = 0;
 constexpr uint16_t kPageBStart = 80;
 constexpr uint16_t kStoreStart = 160;
 constexpr uint8_t kTextMode = 0x03;
-constexpr int16_t kShotAnimationFirst = 2;
-constexpr int16_t kShotAnimationLast = 11;
 
 // Shows the page at `start` from the next display frame on. The wait first lets a
 // retrace in progress end, so that every half-frame gets a display frame of its own.
@@ -47,7 +45,7 @@ void start_screen() {
     copy_page(kStoreStart, kPageAStart);
     state.player.frame = 1;
     state.shotAnimation = kShotAnimationFirst;
-    state.enemyAnimation = 4;
+    state.enemyAnimation = kEnemyAnimationFirst;
     state.enemies.explosionCounter.fill(0);
     install_keyboard_handler();
     set_dac_block(state.gamePalette.data());

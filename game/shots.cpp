@@ -36,7 +36,7 @@ void fire_shot() {
 
 void draw_shots(Page page, Page shownPage) {
     ShotTable& t = state.shots;
-    const uint8_t* frame = state.sprites.shots[state.shotAnimation / 2].data();
+    const uint8_t* frame = state.sprites.shots[state.shotAnimation / kShotCountsPerFrame].data();
     for (int s = 0; s < t.count; ++s) {
         const Position& shot = t.slots[s];
         if (shot.y > kVisibleAboveY) draw_on(page, shot.x, shot.y, frame);
