@@ -4,6 +4,7 @@
 
 #include "game_state.h"
 #include "host/dos.h"
+#include "screen/blocks.h"
 
 namespace game {
 
@@ -15,10 +16,7 @@ constexpr int16_t kMaxPathY = 170;
 constexpr uint16_t kStartIndexMask = 500;  // a bit mask, not a remainder
 constexpr uint32_t kRandomMultiplier = 22695477;
 constexpr uint16_t kPaletteFileBytes = 720;  // entries 16..255
-constexpr int kPaletteFileOffset = 45;       // entry 16 in a Palette block
-constexpr uint16_t kFrameBlockBytes = 800;
-constexpr int kFramePixels = 784;
-constexpr int kSpriteSide = 28;
+constexpr size_t kPaletteFileOffset = palette_offset(16);
 
 [[noreturn]] void fail(const std::string& message) {
     host::dos::print(message.c_str());
@@ -77,10 +75,10 @@ void load_sprite_set(const char* name, std::array<PlanarSprite, N>& slots) {
     read_word(handle, frameCount);
     read_word(handle, dropped);  // speed
     read_bytes(handle, &loopFlag, 1);
-    uint8_t scratch[kFrameBlockBytes] = {};
+    uint8_t scratch[kFrameBytes] = {};
     for (int i = 1; i < frameCount + 1 && i < static_cast<int>(N); ++i) {
         read_word(handle, dropped);  // delay
-        read_bytes(handle, scratch, kFrameBlockBytes);
+        read_bytes(handle, scratch, kFrameBytes);
         convert_frame(scratch, slots[i].data());
     }
     host::dos::close(handle);
@@ -95,9 +93,9 @@ uint16_t next_random() {
 
 void convert_frame(const uint8_t* frame, uint8_t* sprite) {
     int p = 0;
-    for (int k = 0; k < 4; ++k)
-        for (int d = k; d < kFramePixels; d += 4) sprite[p++] = frame[d];
-    static_assert(kFramePixels == kSpriteSide * kSpriteSide);
+    for (size_t k = 0; k < 4; ++k)
+        for (size_t d = k; d < kFramePixels; d += 4) sprite[p++] = frame[d];
+    static_assert(kFramePixels == kPlanarSpriteBytes);
 }
 
 void load_game_data() {

@@ -1,13 +1,13 @@
 #include "page_drawing.h"
 
 #include "planar/planar.h"
+#include "screen/blocks.h"
 
 namespace game {
 
 namespace {
 
 constexpr int kPageRows = 200;
-constexpr int kSpriteSide = 28;
 constexpr int kRestoreWidth = 36;
 constexpr int kRestoreRows = 32;
 
@@ -32,7 +32,7 @@ void restore_on(Page page, int x, int y) {
 void draw_on(Page page, int x, int y, const uint8_t* sprite) {
     const int left = page_column(page);
     const bool inside =
-        x >= 0 && x + kSpriteSide <= kPageWidth && y >= 0 && y + kSpriteSide <= kPageRows;
+        x >= 0 && x + kFrameSide <= kPageWidth && y >= 0 && y + kFrameSide <= kPageRows;
     if (inside)
         draw_planar_sprite(static_cast<uint16_t>(x + left), static_cast<uint16_t>(y), sprite);
     else
