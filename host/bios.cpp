@@ -33,9 +33,7 @@ void set_video_mode(uint8_t mode) {
         v.crtc[0x0C] = v.crtc[0x0D] = 0;
         v.displayedStart = 0;
         m.dac.rgb = default_vga_palette();
-        for (auto& row : m.text.chars) row.fill(' ');
-        for (auto& row : m.text.attrs) row.fill(0x07);
-        m.text.column = m.text.row = 0;
+        m.text.clear();
         m.text.cursorVisible = true;
     }
 }

@@ -7,6 +7,7 @@
 #include "cp437.h"
 #include "dac.h"
 #include "rom_font.h"
+#include "text_screen.h"
 #include "vga.h"
 
 namespace host {
@@ -104,6 +105,12 @@ std::vector<uint8_t> VgaState::displayed_indices() const {
     return indices;
 }
 
+void TextState::clear() {
+    for (auto& line : chars) line.fill(' ');
+    for (auto& line : attrs) line.fill(text::kDefaultAttribute);
+    column = row = 0;
+}
+
 Machine::Machine(const RunOptions& options, std::unique_ptr<Backend> backend)
     : options_(options), backend_(std::move(backend)) {
     mouse.installed = options.mousePresent;
@@ -111,8 +118,7 @@ Machine::Machine(const RunOptions& options, std::unique_ptr<Backend> backend)
     vga.sequencer[2] = 0x0F;
     vga.graphics[8] = 0xFF;
     vga.crtc[0x13] = 0x28;
-    for (auto& row : text.chars) row.fill(' ');
-    for (auto& row : text.attrs) row.fill(0x07);
+    text.clear();
     dac.rgb = default_vga_palette();
     mixer[0x80] = 0x02;  // IRQ 5
     mixer[0x81] = 0x22;  // 8-bit DMA 1, 16-bit DMA 5

@@ -88,6 +88,8 @@ struct TextState {
     bool cursorVisible = true;
     int echoedRow = 0;          // row the terminal mirror is on
     bool echoLineOpen = false;  // the terminal line has text
+    // Every cell a space with attribute 07h, the cursor at the top left.
+    void clear();
 };
 
 struct OpenFile {

@@ -9,7 +9,6 @@ namespace host::text {
 
 namespace {
 constexpr uint8_t kBlank = ' ';
-constexpr uint8_t kDefaultAttribute = 0x07;
 
 void scroll_up(TextState& t) {
     for (int r = 1; r < kRows; ++r) {
@@ -19,29 +18,41 @@ void scroll_up(TextState& t) {
     t.chars[kRows - 1].fill(kBlank);
     t.attrs[kRows - 1].fill(kDefaultAttribute);
 }
+
+// The cursor to the start of the next row; at the bottom the screen scrolls up instead.
+void new_line(TextState& t) {
+    t.column = 0;
+    if (++t.row == kRows) {
+        scroll_up(t);
+        t.row = kRows - 1;
+    }
+}
+
+// True for a cell of the 80 x 25 screen.
+bool on_screen(int column, int row) {
+    return column >= 0 && column < kColumns && row >= 0 && row < kRows;
+}
+
 }  // namespace
 
 void clear() {
-    auto& t = machine().text;
-    for (auto& row : t.chars) row.fill(kBlank);
-    for (auto& row : t.attrs) row.fill(kDefaultAttribute);
-    t.column = t.row = 0;
+    machine().text.clear();
 }
 
 void put_cell(int column, int row, uint8_t character, uint8_t attribute) {
-    if (column < 0 || column >= kColumns || row < 0 || row >= kRows) return;
+    if (!on_screen(column, row)) return;
     auto& t = machine().text;
     t.chars[row][column] = character;
     t.attrs[row][column] = attribute;
 }
 
 uint8_t cell_character(int column, int row) {
-    if (column < 0 || column >= kColumns || row < 0 || row >= kRows) return 0;
+    if (!on_screen(column, row)) return 0;
     return machine().text.chars[row][column];
 }
 
 uint8_t cell_attribute(int column, int row) {
-    if (column < 0 || column >= kColumns || row < 0 || row >= kRows) return 0;
+    if (!on_screen(column, row)) return 0;
     return machine().text.attrs[row][column];
 }
 
@@ -69,11 +80,7 @@ void print(const char* text) {
     for (const char* p = text; *p; ++p) {
         const auto ch = static_cast<uint8_t>(*p);
         if (ch == '\n') {
-            t.column = 0;
-            if (++t.row == kRows) {
-                scroll_up(t);
-                t.row = kRows - 1;
-            }
+            new_line(t);
             mirror += '\n';
             t.echoLineOpen = false;
             continue;
@@ -85,13 +92,7 @@ void print(const char* text) {
         t.chars[t.row][t.column] = ch;
         mirror += cp437_to_utf8(ch);
         t.echoLineOpen = true;
-        if (++t.column == kColumns) {
-            t.column = 0;
-            if (++t.row == kRows) {
-                scroll_up(t);
-                t.row = kRows - 1;
-            }
-        }
+        if (++t.column == kColumns) new_line(t);
     }
     t.echoedRow = t.row;
     m.echo(mirror);

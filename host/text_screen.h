@@ -7,6 +7,7 @@ namespace host::text {
 
 constexpr int kColumns = 80;
 constexpr int kRows = 25;
+constexpr uint8_t kDefaultAttribute = 0x07;  // light grey on black, as a cleared cell has it
 
 // Clears every cell to a space with attribute 07h and puts the cursor at (0, 0).
 void clear();
