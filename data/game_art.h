@@ -3,16 +3,15 @@
 
 #include <array>
 #include <cstdint>
-#include <string>
 #include <vector>
+
+#include "bitmap.h"
+#include "panel_palette.h"
 
 namespace datagen::game_art {
 
 constexpr int kSide = 28;  // sprite frames are 28 x 28
 constexpr int kFramePixels = kSide * kSide;
-constexpr int kPaletteBlockBytes = 768;  // DAC entries 1..255, three bytes each
-constexpr int kPictureWidth = 320;
-constexpr int kPictureHeight = 200;
 
 // Colour ramps of the game palette: 16 entries each, dark to light, from entry `first`.
 enum Ramp : uint8_t {
@@ -35,7 +34,7 @@ constexpr uint8_t shade(Ramp ramp, int level) {
 using Frame = std::array<uint8_t, kFramePixels>;
 
 // The game palette as a Palette block (entry k at bytes 3(k - 1)..3(k - 1) + 2).
-std::array<uint8_t, kPaletteBlockBytes> game_palette();
+std::vector<uint8_t> game_palette();
 
 // Sprite frames, row by row, colour 0 transparent.
 std::vector<Frame> player_frames();     // level, banking left, banking right
@@ -45,16 +44,13 @@ std::vector<Frame> explosion_frames();  // nine
 
 // An animation file: signature, colours 16..255 of `palette`, frame count, speed, loop
 // byte, then delay word and 800-byte block per frame.
-std::vector<uint8_t> animation_file(const std::array<uint8_t, kPaletteBlockBytes>& palette,
+std::vector<uint8_t> animation_file(const std::vector<uint8_t>& palette,
                                     const std::vector<Frame>& frames, uint16_t delay);
 
 // game.dat: 12 header bytes, X[0..999], Y[0..999]; one looping tour ending with X = 0.
 std::vector<uint8_t> enemy_paths_file();
 
-// The background picture, 320 x 200 palette indices row by row.
-std::vector<uint8_t> background_picture();
-// A planar picture file: palette block, then planes 3, 2, 1, 0 of `pixels`.
-std::vector<uint8_t> planar_picture_file(const std::array<uint8_t, kPaletteBlockBytes>& palette,
-                                         const std::vector<uint8_t>& pixels);
+// The background picture.
+Bitmap background_picture();
 
 }  // namespace datagen::game_art

@@ -112,10 +112,10 @@ uint8_t ground(int x, int y) {
 
 }  // namespace
 
-std::vector<uint8_t> background_picture() {
-    std::vector<uint8_t> pixels(static_cast<size_t>(kPictureWidth) * kPictureHeight);
-    for (int y = 0; y < kPictureHeight; ++y) {
-        for (int x = 0; x < kPictureWidth; ++x) {
+Bitmap background_picture() {
+    Bitmap picture;
+    for (int y = 0; y < kScreenHeight; ++y) {
+        for (int x = 0; x < kScreenWidth; ++x) {
             uint8_t colour = ground(x, y);
             const double cloud = cloud_density(x, y);
             if (cloud > 0) {
@@ -125,20 +125,10 @@ std::vector<uint8_t> background_picture() {
                 if (cloud > 0.04 || kBayer[y & 3][x & 3] < cloud * 400)
                     colour = dither(kCloud, level, x, y);
             }
-            pixels[static_cast<size_t>(y * kPictureWidth + x)] = colour;
+            picture.put(x, y, colour);
         }
     }
-    return pixels;
-}
-
-std::vector<uint8_t> planar_picture_file(const std::array<uint8_t, kPaletteBlockBytes>& palette,
-                                         const std::vector<uint8_t>& pixels) {
-    std::vector<uint8_t> out(palette.begin(), palette.end());
-    for (int plane = 3; plane >= 0; --plane)
-        for (int r = 0; r < kPictureHeight; ++r)
-            for (int j = 0; j < kPictureWidth / 4; ++j)
-                out.push_back(pixels[static_cast<size_t>(r * kPictureWidth + 4 * j + plane)]);
-    return out;
+    return picture;
 }
 
 }  // namespace datagen::game_art

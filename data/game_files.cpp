@@ -1,5 +1,6 @@
 #include "game_art.h"
 #include "generators.h"
+#include "screen_files.h"
 
 namespace datagen {
 

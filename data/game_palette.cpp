@@ -14,27 +14,26 @@ struct Rgb {
 
 // Piecewise-linear ramp through `stops` (components 0..63), sampled at 16 points.
 template <size_t N>
-void put_ramp(std::array<uint8_t, kPaletteBlockBytes>& p, int first, const Rgb (&stops)[N]) {
+void put_ramp(std::vector<uint8_t>& p, int first, const Rgb (&stops)[N]) {
     for (int i = 0; i < kRampLength; ++i) {
         const double t = i / 15.0 * (N - 1);
         const size_t k = std::min(static_cast<size_t>(t), N - 2);
         const double f = t - static_cast<double>(k);
         const Rgb& a = stops[k];
         const Rgb& b = stops[k + 1];
-        const int entry = first + i;
-        p[3 * (entry - 1) + 0] = static_cast<uint8_t>(std::lround(a.r + (b.r - a.r) * f));
-        p[3 * (entry - 1) + 1] = static_cast<uint8_t>(std::lround(a.g + (b.g - a.g) * f));
-        p[3 * (entry - 1) + 2] = static_cast<uint8_t>(std::lround(a.b + (b.b - a.b) * f));
+        auto mix = [f](double from, double to) {
+            return static_cast<int>(std::lround(from + (to - from) * f));
+        };
+        set_entry(p, first + i, mix(a.r, b.r), mix(a.g, b.g), mix(a.b, b.b));
     }
 }
 
 }  // namespace
 
-std::array<uint8_t, kPaletteBlockBytes> game_palette() {
-    std::array<uint8_t, kPaletteBlockBytes> p{};
+std::vector<uint8_t> game_palette() {
+    std::vector<uint8_t> p(kPaletteBlockSize, 0);
     // Entries 1..15 are never in an animation file; the picture file gets a grey ramp.
-    for (int e = 1; e < 16; ++e)
-        for (int c = 0; c < 3; ++c) p[3 * (e - 1) + c] = static_cast<uint8_t>(e * 4);
+    for (int e = 1; e < kFirstUserColour; ++e) set_entry(p, e, e * 4, e * 4, e * 4);
     put_ramp(p, kGrey, {Rgb{0, 0, 0}, Rgb{63, 63, 63}});
     put_ramp(p, kFire,
              {Rgb{8, 0, 0}, Rgb{40, 4, 0}, Rgb{60, 24, 0}, Rgb{63, 50, 8}, Rgb{63, 63, 48}});

@@ -272,15 +272,10 @@ std::vector<Frame> explosion_frames() {
     return frames;
 }
 
-std::vector<uint8_t> animation_file(const std::array<uint8_t, kPaletteBlockBytes>& palette,
+std::vector<uint8_t> animation_file(const std::vector<uint8_t>& palette,
                                     const std::vector<Frame>& frames, uint16_t delay) {
-    static const char kSignature[] = "1995 * RZ * ";
-    constexpr int kFirstFileEntryByte = 45;
-    constexpr int kFileColourBytes = 720;
     constexpr int kBlockBytes = 800;
-    std::vector<uint8_t> out(kSignature, kSignature + 12);
-    out.insert(out.end(), palette.begin() + kFirstFileEntryByte,
-               palette.begin() + kFirstFileEntryByte + kFileColourBytes);
+    std::vector<uint8_t> out = palette_file(palette);
     const uint16_t count = static_cast<uint16_t>(frames.size());
     out.push_back(count & 0xFF);
     out.push_back(count >> 8);

@@ -48,7 +48,11 @@ constexpr Rgb kHues[14] = {
 };
 
 constexpr int kRampLength = 16;
-constexpr int kDarkSteps = 10;       // shades from dark up to the full hue
+constexpr const char kSignature[] = "1995 * RZ * ";
+constexpr int kSignatureSize = 12;
+constexpr int kUserBlockOffset = 3 * (kFirstUserColour - 1);  // entry 16 in a palette block
+constexpr int kUserBlockSize = 720;                           // entries 16..255
+constexpr int kDarkSteps = 10;                                // shades from dark up to the full hue
 constexpr double kPastelMix = 0.75;  // how far the last shade goes towards white
 
 int to_component(double v) {
@@ -88,6 +92,15 @@ void set_entry(std::vector<uint8_t>& block, int k, int red, int green, int blue)
     block[at] = static_cast<uint8_t>(red);
     block[at + 1] = static_cast<uint8_t>(green);
     block[at + 2] = static_cast<uint8_t>(blue);
+}
+
+std::vector<uint8_t> palette_file(const std::vector<uint8_t>& block) {
+    std::vector<uint8_t> bytes;
+    bytes.reserve(kSignatureSize + kUserBlockSize);
+    bytes.insert(bytes.end(), kSignature, kSignature + kSignatureSize);
+    bytes.insert(bytes.end(), block.begin() + kUserBlockOffset,
+                 block.begin() + kUserBlockOffset + kUserBlockSize);
+    return bytes;
 }
 
 const std::vector<uint8_t>& panel_palette() {

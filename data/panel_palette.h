@@ -24,5 +24,8 @@ const std::vector<uint8_t>& panel_palette();
 
 // Sets entry k (1..255) of a palette block.
 void set_entry(std::vector<uint8_t>& block, int k, int red, int green, int blue);
+// A ".PAL" file: the 12-byte signature, then entries 16..255 of the palette block. An
+// animation file begins with the same bytes.
+std::vector<uint8_t> palette_file(const std::vector<uint8_t>& block);
 
 }  // namespace datagen

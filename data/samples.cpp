@@ -12,19 +12,7 @@
 namespace datagen {
 namespace {
 
-constexpr const char kSignature[] = "1995 * RZ * ";
-constexpr int kSignatureSize = 12;
-constexpr int kUserBlockOffset = 3 * (kFirstUserColour - 1);  // entry 16 in a palette block
-constexpr int kUserBlockSize = 720;                           // entries 16..255
 constexpr int kColours = 256;
-
-// A ".PAL" file: the signature, then entries 16..255 of the palette block.
-std::vector<uint8_t> palette_file(const std::vector<uint8_t>& block) {
-    std::vector<uint8_t> bytes(kSignature, kSignature + kSignatureSize);
-    bytes.insert(bytes.end(), block.begin() + kUserBlockOffset,
-                 block.begin() + kUserBlockOffset + kUserBlockSize);
-    return bytes;
-}
 
 // 240 greys from black to white after the panel colours.
 std::vector<uint8_t> grey_palette() {
