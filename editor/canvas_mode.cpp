@@ -47,7 +47,7 @@ uint8_t* current_block() {
 }
 
 void draw(const layout::CounterPlace& place, int value) {
-    draw_counter(ui(), static_cast<int16_t>(value), place.x, place.y, place.colour, place.cells);
+    draw_counter_at(ui(), place, value);
 }
 
 void read_components(CanvasMode& mode) {

@@ -1,5 +1,6 @@
-// The canvas mode's small rules: which frame pixel the pointer is over, and how the stepped
-// colour index and colour components wrap to the opposite end of their ranges.
+// The canvas mode's small rules, the colour ones shared with the palette box and the palette
+// compaction: which frame pixel the pointer is over, and how the stepped colour index and
+// colour components wrap to the opposite end of their ranges.
 #pragma once
 
 #include <cstdint>

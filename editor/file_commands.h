@@ -15,8 +15,15 @@ void load_palette();
 void save_palette();
 // Lets the user pick a .PCX picture in pcxDir and takes its palette.
 void load_pcx_palette();
+// The commands the palette editor hands back on leaving.
+constexpr uint8_t kPaletteChoseNothing = 0;  // closed
+constexpr uint8_t kPaletteChoseLoad = 1;     // load palette
+constexpr uint8_t kPaletteChoseSave = 2;     // save palette
+constexpr uint8_t kPaletteChosePcx = 3;      // import a PCX picture's palette
+constexpr uint8_t kPaletteChoseCompact = 4;  // compact the palette
+
 // Runs the palette editor in the panel shown at vertical offset `yOffset`; returns the
-// command chosen on leaving: 0 none, 1 load palette, 2 save palette, 3 PCX import, 4 compact.
+// command chosen on leaving, one of kPaletteChose*.
 uint8_t palette_editor(DialogUi& ui, int yOffset);
 // Packs the colours in use to the front of 16..255 and remaps the frames.
 void compact_palette();

@@ -17,12 +17,6 @@ namespace {
 
 constexpr int8_t kRotationStep = 2;  // degrees per tick of the free rotation
 
-// Palette editor results.
-constexpr uint8_t kChoseLoad = 1;
-constexpr uint8_t kChoseSave = 2;
-constexpr uint8_t kChosePcx = 3;
-constexpr uint8_t kChoseCompact = 4;
-
 Animation& anim() {
     return editor().animation;
 }
@@ -173,29 +167,21 @@ void palette_menu() {
     const uint8_t choice = palette_editor(e.dialogUi, layout::kPaletteEditorOffset);
     close_box_picture(layout::kPalettePanelPicture);
     switch (choice) {
-        case kChoseCompact:
+        case kPaletteChoseCompact:
             compact_palette();
             break;
-        case kChosePcx:
+        case kPaletteChosePcx:
             load_pcx_palette();
             break;
-        case kChoseLoad:
+        case kPaletteChoseLoad:
             load_palette();
             break;
-        case kChoseSave:
+        case kPaletteChoseSave:
             save_palette();
             break;
         default:
             break;
     }
-}
-
-void insert_frame_checked() {
-    if (anim().frameCount < kMaxFrames) insert_frame();
-}
-
-void delete_frame_checked() {
-    if (anim().frameCount > 1) delete_frame();
 }
 
 void rotate_clockwise() {

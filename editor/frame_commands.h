@@ -6,8 +6,6 @@
 #include <cstdint>
 
 constexpr uint16_t kMaxDelay = 1000;  // ms, for delays and speed alike
-constexpr uint16_t kSmallStep = 1;    // a left press
-constexpr uint16_t kLargeStep = 10;   // a right press
 
 // Adds `step` when the result stays at or below `limit`; otherwise leaves `value`.
 void step_up(uint16_t& value, uint16_t step, uint16_t limit);
@@ -55,9 +53,6 @@ void reset_rotation();
 void open_settings();
 // Opens the palette editor and runs the file or compaction command it hands back.
 void palette_menu();
-// The insert and delete buttons, with the frame-count bounds they keep.
-void insert_frame_checked();
-void delete_frame_checked();
 // The two free-rotation buttons: +2 and -2 degrees while held.
 void rotate_clockwise();
 void rotate_anticlockwise();

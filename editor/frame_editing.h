@@ -20,7 +20,7 @@ void roll_down();
 // Mirrors the current frame.
 void mirror_left_right();
 void mirror_top_bottom();
-// Inserts an empty frame at currentFrame (the caller has checked frameCount < 30).
+// Inserts an empty frame at currentFrame; does nothing when there are 30 frames already.
 void insert_frame();
-// Deletes the current frame (the caller has checked frameCount > 1).
+// Deletes the current frame; does nothing when it is the only one.
 void delete_frame();

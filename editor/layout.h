@@ -49,6 +49,11 @@ constexpr bool contains(const Rect& r, int px, int py) {
     return r.x <= px && px <= r.x + r.w && r.y <= py && py <= r.y + r.h;
 }
 
+// `r` given relative to a corner, moved to that corner's screen place `at`.
+constexpr Rect moved(const Rect& r, Point at) {
+    return {static_cast<int16_t>(at.x + r.x), static_cast<int16_t>(at.y + r.y), r.w, r.h};
+}
+
 // ---------------------------------------------------------------------------------------
 // Panel colours (palette entries 1..15 belong to the panel pictures).
 
@@ -194,22 +199,22 @@ inline constexpr int kCount = 16;
 // Canvas mode's buttons in scan order; 8..15 lie on main panel buttons (21, 4, 0, 1, 18, 19,
 // 16, 17), 0..7 inside the canvas menu.
 inline constexpr std::array<Rect, canvas_button::kCount> kCanvasButtons{{
-    {290, 108, 8, 6},    // 0 colour up
-    {300, 108, 8, 6},    // 1 colour down
-    {278, 119, 8, 6},    // 2 red up
-    {288, 119, 8, 6},    // 3 red down
-    {278, 130, 8, 6},    // 4 green up
-    {288, 130, 8, 6},    // 5 green down
-    {278, 141, 8, 6},    // 6 blue up
-    {288, 141, 8, 6},    // 7 blue down
-    {298, 151, 13, 20},  // 8 clear
-    {1, 60, 63, 9},      // 9 done
-    {40, 8, 11, 28},     // 10 previous frame
-    {53, 8, 11, 28},     // 11 next frame
-    {43, 169, 8, 6},     // 12 more frames
-    {53, 169, 8, 6},     // 13 fewer frames
-    {84, 182, 63, 9},    // 14 copy
-    {154, 182, 63, 9},   // 15 paste
+    {290, 108, 8, 6},                             // 0 colour up
+    {300, 108, 8, 6},                             // 1 colour down
+    {278, 119, 8, 6},                             // 2 red up
+    {288, 119, 8, 6},                             // 3 red down
+    {278, 130, 8, 6},                             // 4 green up
+    {288, 130, 8, 6},                             // 5 green down
+    {278, 141, 8, 6},                             // 6 blue up
+    {288, 141, 8, 6},                             // 7 blue down
+    kPanelButtons[panel_button::kClear],          // 8 clear
+    kPanelButtons[panel_button::kNoAction],       // 9 done
+    kPanelButtons[panel_button::kPreviousFrame],  // 10 previous frame
+    kPanelButtons[panel_button::kNextFrame],      // 11 next frame
+    kPanelButtons[panel_button::kMoreFrames],     // 12 more frames
+    kPanelButtons[panel_button::kFewerFrames],    // 13 fewer frames
+    kPanelButtons[panel_button::kCopy],           // 14 copy
+    kPanelButtons[panel_button::kPaste],          // 15 paste
 }};
 
 // Canvas mode's counters, drawn in this order.
@@ -376,8 +381,8 @@ inline constexpr Point kConfirmBoxAt{50, 50};
 inline constexpr Rect kConfirmYesOffset{11, 63, 40, 11};
 inline constexpr Rect kConfirmNoOffset{129, 63, 40, 11};
 // Yes and No where the editor always shows the box.
-inline constexpr Rect kConfirmYes{61, 113, 40, 11};
-inline constexpr Rect kConfirmNo{179, 113, 40, 11};
+inline constexpr Rect kConfirmYes = moved(kConfirmYesOffset, kConfirmBoxAt);
+inline constexpr Rect kConfirmNo = moved(kConfirmNoOffset, kConfirmBoxAt);
 // The heading ("Notice:" / "Warning:") and the three body lines.
 inline constexpr Point kConfirmHeading{70, 59};
 inline constexpr std::array<Point, 3> kConfirmLines{{{70, 68}, {70, 77}, {70, 86}}};
@@ -399,8 +404,9 @@ inline constexpr const char* kMenuFile = "menu.rz1";
 
 inline constexpr BoxPicture kCanvasMenuPicture{Sheet::zoomin, {0, 0}, 74, 143, {239, 7}};
 inline constexpr BoxPicture kSettingsBoxPicture{Sheet::zoomin, {80, 0}, 191, 60, {60, 60}};
-inline constexpr BoxPicture kConfirmBoxPicture{Sheet::panel, {0, 0}, 181, 81, {50, 50}};
-inline constexpr BoxPicture kPalettePanelPicture{Sheet::panel, {0, 90}, 319, 91, {0, 40}};
-inline constexpr BoxPicture kMessageBoxPicture{Sheet::panel, {190, 0}, 109, 39, {105, 80}};
+inline constexpr BoxPicture kConfirmBoxPicture{Sheet::panel, {0, 0}, 181, 81, kConfirmBoxAt};
+inline constexpr BoxPicture kPalettePanelPicture{
+    Sheet::panel, {0, 90}, 319, 91, {0, kPaletteEditorOffset}};
+inline constexpr BoxPicture kMessageBoxPicture{Sheet::panel, {190, 0}, 109, 39, kMessageBoxAt};
 
 }  // namespace layout

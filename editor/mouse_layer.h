@@ -8,6 +8,8 @@
 
 constexpr uint16_t kLeftButton = 1;   // button mask of the left button alone
 constexpr uint16_t kRightButton = 2;  // button mask of the right button alone
+constexpr uint16_t kSmallStep = 1;    // what a left press steps a counted value by
+constexpr uint16_t kLargeStep = 10;   // what a right press steps it by
 constexpr uint16_t kDoubleSpeedThreshold = 70;
 
 // Shows the driver's one pointer (the show count never rises above visible).

@@ -1,6 +1,7 @@
 // compact_palette: packs the colours the frames use to the front of the user colours.
 #include <cstring>
 
+#include "editor/canvas_rules.h"
 #include "editor/editor_state.h"
 #include "editor/file_commands.h"
 #include "editor/frame_commands.h"
@@ -9,7 +10,6 @@
 
 namespace {
 
-constexpr int kFirstUserColour = 16;
 constexpr int kLastExamined = 254;  // colour 255 is never moved
 constexpr int kColourCount = 256;
 constexpr size_t kEntryBytes = 3;  // red, green, blue

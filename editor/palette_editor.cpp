@@ -2,6 +2,7 @@
 #include <cstdint>
 
 #include "editor/button_press.h"
+#include "editor/canvas_rules.h"
 #include "editor/dialog_ui.h"
 #include "editor/editor_state.h"
 #include "editor/file_commands.h"
@@ -16,39 +17,14 @@ namespace {
 
 namespace pb = layout::palette_button;
 
-constexpr int kFirstColour = 16;
-constexpr int kLastColour = 255;
-constexpr int kMaxComponent = 63;
 constexpr int kBrightenLimit = 54;  // a right-click brighten adds 10 only below this
 constexpr int kDarkenLimit = 9;     // a right-click darken takes 10 only above this
 constexpr int kNoResult = -1;
-constexpr int kRightStep = 10;  // a right click steps by ten
-
-// The palette editor's results.
-constexpr uint8_t kResultClose = 0;
-constexpr uint8_t kResultLoad = 1;
-constexpr uint8_t kResultSave = 2;
-constexpr uint8_t kResultPcx = 3;
-constexpr uint8_t kResultCompact = 4;
 
 layout::Rect button_at(int i, int yOffset) {
     layout::Rect r = layout::kPaletteButtons[i];
     r.y = static_cast<int16_t>(r.y + yOffset - layout::kPaletteEditorOffset);
     return r;
-}
-
-// Colour indices wrap to the opposite end of 16..255.
-int16_t wrap_colour(int value) {
-    if (value > kLastColour) return kFirstColour;
-    if (value < kFirstColour) return kLastColour;
-    return static_cast<int16_t>(value);
-}
-
-// Components wrap to the opposite end of 0..63, read as signed bytes.
-int8_t wrap_component(int8_t value) {
-    if (value > kMaxComponent) return 0;
-    if (value < 0) return kMaxComponent;
-    return value;
 }
 
 void add_to(int8_t& component, int amount) {
@@ -68,9 +44,9 @@ void read_current_colour(DialogUi& ui) {
 void brighten(DialogUi& ui, bool large) {
     for (int8_t* c : {&ui.red, &ui.green, &ui.blue}) {
         if (large) {
-            if (*c < kBrightenLimit) add_to(*c, kRightStep);
+            if (*c < kBrightenLimit) add_to(*c, kLargeStep);
         } else if (*c < kMaxComponent) {
-            add_to(*c, 1);
+            add_to(*c, kSmallStep);
         }
     }
 }
@@ -78,16 +54,16 @@ void brighten(DialogUi& ui, bool large) {
 void darken(DialogUi& ui, bool large) {
     for (int8_t* c : {&ui.red, &ui.green, &ui.blue}) {
         if (large) {
-            if (*c > kDarkenLimit) add_to(*c, -kRightStep);
+            if (*c > kDarkenLimit) add_to(*c, -kLargeStep);
         } else if (*c > 0) {
-            add_to(*c, -1);
+            add_to(*c, -kSmallStep);
         }
     }
 }
 
 void black_out_unused() {
     const uint8_t last = editor().lastPackedColour;
-    if (last < kFirstColour) return;
+    if (last < kFirstUserColour) return;
     for (int c = last + 1; c <= kLastColour; ++c) set_dac_colour(static_cast<uint8_t>(c), 0, 0, 0);
 }
 
@@ -102,7 +78,7 @@ void draw_markers(const DialogUi& ui, int yOffset) {
 int handle_button(DialogUi& ui, int i, uint16_t b, int yOffset) {
     EditorState& e = editor();
     const bool left = b == kLeftButton;
-    const int step = left ? 1 : kRightStep;
+    const int step = left ? kSmallStep : kLargeStep;
     unmark_colour(ui.currentColour, yOffset);
     unmark_colour(ui.rangeStart, yOffset);
     unmark_colour(ui.rangeEnd, yOffset);
@@ -130,15 +106,15 @@ int handle_button(DialogUi& ui, int i, uint16_t b, int yOffset) {
     if (i == pb::kRangeEndDown) ui.rangeEnd = static_cast<int16_t>(ui.rangeEnd - step);
 
     if (left) {
-        if (i == pb::kCompact) return kResultCompact;
-        if (i == pb::kImportPcx) return kResultPcx;
-        if (i == pb::kLoad) return kResultLoad;
-        if (i == pb::kSave) return kResultSave;
+        if (i == pb::kCompact) return kPaletteChoseCompact;
+        if (i == pb::kImportPcx) return kPaletteChosePcx;
+        if (i == pb::kLoad) return kPaletteChoseLoad;
+        if (i == pb::kSave) return kPaletteChoseSave;
         if (i == pb::kBlackOut) black_out_unused();
     }
     if (i == pb::kBrighten) brighten(ui, !left);
     if (i == pb::kDarken) darken(ui, !left);
-    if (i == pb::kClose && left) return kResultClose;
+    if (i == pb::kClose && left) return kPaletteChoseNothing;
 
     ui.red = wrap_component(ui.red);
     ui.green = wrap_component(ui.green);

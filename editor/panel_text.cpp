@@ -89,6 +89,11 @@ void draw_text_masked(const PanelUi& ui, const char* text, uint16_t x, uint16_t 
     draw_glyph_text(ui, text, x, y, static_cast<uint8_t>(colour), true);
 }
 
+void draw_counter_at(const PanelUi& ui, const layout::CounterPlace& place, int value) {
+    draw_counter(ui, static_cast<int16_t>(value), static_cast<uint16_t>(place.x),
+                 static_cast<uint16_t>(place.y), place.colour, place.cells);
+}
+
 void draw_counter(const PanelUi& ui, int16_t value, uint16_t x, uint16_t y, uint16_t colour,
                   int16_t cells) {
     if (cells < 1) return;

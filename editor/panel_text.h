@@ -4,6 +4,7 @@
 
 #include <cstdint>
 
+#include "editor/layout.h"
 #include "editor/panel_ui.h"
 
 constexpr int kCounterPlaces = 5;  // cell places of a counter field
@@ -25,3 +26,6 @@ void draw_text_masked(const PanelUi& ui, const char* text, uint16_t x, uint16_t 
 // nothing.
 void draw_counter(const PanelUi& ui, int16_t value, uint16_t x, uint16_t y, uint16_t colour,
                   int16_t cells);
+// Draws `value` (taken as a 16-bit signed number) with draw_counter in the field `place`:
+// its place, colour and cell count.
+void draw_counter_at(const PanelUi& ui, const layout::CounterPlace& place, int value);

@@ -13,8 +13,6 @@ namespace {
 
 namespace button = layout::settings_button;
 
-constexpr int16_t kSmallStep = 1;
-constexpr int16_t kLargeStep = 10;
 constexpr int16_t kLargeDownAbove = 14;
 
 // Bytes of the buffer's text with its terminator (the last byte counts as one if need be).

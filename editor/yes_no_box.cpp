@@ -4,18 +4,9 @@
 #include "editor/layout.h"
 #include "editor/mouse_layer.h"
 
-namespace {
-
-layout::Rect moved(const layout::Rect& offset, int16_t x, int16_t y) {
-    return {static_cast<int16_t>(x + offset.x), static_cast<int16_t>(y + offset.y), offset.w,
-            offset.h};
-}
-
-}  // namespace
-
 bool ask_yes_no(PanelUi& ui, int16_t x, int16_t y) {
-    const layout::Rect buttons[2] = {moved(layout::kConfirmYesOffset, x, y),
-                                     moved(layout::kConfirmNoOffset, x, y)};
+    const layout::Rect buttons[2] = {layout::moved(layout::kConfirmYesOffset, {x, y}),
+                                     layout::moved(layout::kConfirmNoOffset, {x, y})};
     for (;;) {
         mouse_show(ui);
         mouse_read(ui);
