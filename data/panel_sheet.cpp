@@ -13,11 +13,6 @@ namespace pe = layout::palette_button;
 
 constexpr int kCounterLabelGap = 4;  // space between a label and its counter field
 
-Region box_region(const BoxPicture& box) {
-    return {box.shown.x, box.shown.y, static_cast<int16_t>(box.shown.x + box.width - 1),
-            static_cast<int16_t>(box.shown.y + box.height - 1)};
-}
-
 // A groove across columns left..right on row y (a dark line over a light one).
 void groove(Bitmap& b, int left, int right, int y) {
     b.hline(left, right, y, kColourShadow);

@@ -154,6 +154,11 @@ void counter_value(Bitmap& b, const layout::CounterPlace& c, int value) {
     }
 }
 
+layout::Region box_region(const layout::BoxPicture& box) {
+    return {box.shown.x, box.shown.y, static_cast<int16_t>(box.shown.x + box.width - 1),
+            static_cast<int16_t>(box.shown.y + box.height - 1)};
+}
+
 void place_box(Bitmap& sheet, const Bitmap& screen, const layout::BoxPicture& box) {
     sheet.blit(screen, box.shown.x, box.shown.y, box.width, box.height, box.cut.x, box.cut.y);
 }

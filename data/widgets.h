@@ -29,6 +29,8 @@ void recessed(Bitmap& b, const layout::Region& r, uint8_t fill);
 void counter_field(Bitmap& b, const layout::CounterPlace& c);
 // The counter showing `value` the way the editor draws it (field included).
 void counter_value(Bitmap& b, const layout::CounterPlace& c, int value);
+// The region a box covers at the place the editor shows it.
+layout::Region box_region(const layout::BoxPicture& box);
 // Copies a box composed at its shown place on `screen` to its cut place on `sheet`.
 void place_box(Bitmap& sheet, const Bitmap& screen, const layout::BoxPicture& box);
 // Text centred between columns left..right.

@@ -16,11 +16,6 @@ constexpr int kChartColumns = 16;  // the colour chart shows the 240 user colour
 constexpr int kChartCell = 4;
 constexpr int kUserColours = 240;
 
-Region box_region(const BoxPicture& box) {
-    return {box.shown.x, box.shown.y, static_cast<int16_t>(box.shown.x + box.width - 1),
-            static_cast<int16_t>(box.shown.y + box.height - 1)};
-}
-
 void draw_canvas_menu(Bitmap& b) {
     const Region r = box_region(kCanvasMenuPicture);
     panel_box(b, r);
