@@ -3,6 +3,7 @@
 #include "host/bios.h"
 #include "host/dos.h"
 #include "host/vga.h"
+#include "screen/blocks.h"
 
 namespace {
 
@@ -45,8 +46,7 @@ constexpr int kPageRows = 200;
 constexpr uint16_t kBackgroundPixel = 640;  // first pixel column of the background store
 constexpr uint16_t kPageAOffset = 160;      // store byte column minus page A's
 constexpr uint16_t kPageBOffset = 80;       // store byte column minus page B's
-constexpr uint16_t kPaletteBytes = 768;
-constexpr int kPlaneBytes = 16000;
+constexpr int kPlaneBytes = host::vga::kLinearSize / 4;
 
 uint8_t plane_bit(int plane) {
     return static_cast<uint8_t>(1 << (plane & 3));
@@ -79,6 +79,17 @@ uint16_t restore_source(uint16_t x, uint16_t y) {
                                  (y & 0xFF) * kPlanarRowBytes);
 }
 
+// Latch-copies the 36 x 32 restore block from the store to the page `pageOffset` bytes
+// to its left.
+void restore_block(uint16_t x, uint16_t y, uint16_t pageOffset) {
+    begin_latch_copy();
+    const uint16_t source = restore_source(x, y);
+    latch_copy_rows(static_cast<uint16_t>(source - pageOffset), source, kRestoreColumns,
+                    kRestoreRows);
+    end_latch_copy();
+}
+
+// v / 4 rounded towards minus infinity.
 int floor_div4(int v) {
     return v >= 0 ? v / 4 : -((-v + 3) / 4);
 }
@@ -185,19 +196,11 @@ void set_start_address(uint16_t offset) {
 }
 
 void restore_block_a(uint16_t x, uint16_t y) {
-    begin_latch_copy();
-    const uint16_t source = restore_source(x, y);
-    latch_copy_rows(static_cast<uint16_t>(source - kPageAOffset), source, kRestoreColumns,
-                    kRestoreRows);
-    end_latch_copy();
+    restore_block(x, y, kPageAOffset);
 }
 
 void restore_block_b(uint16_t x, uint16_t y) {
-    begin_latch_copy();
-    const uint16_t source = restore_source(x, y);
-    latch_copy_rows(static_cast<uint16_t>(source - kPageBOffset), source, kRestoreColumns,
-                    kRestoreRows);
-    end_latch_copy();
+    restore_block(x, y, kPageBOffset);
 }
 
 void restore_block_window(int x, int y, uint16_t pageColumn) {

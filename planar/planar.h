@@ -6,12 +6,16 @@
 
 #include <cstdint>
 
+#include "host/vga.h"
+#include "screen/blocks.h"
+
 constexpr int kPlanarSpriteBytes = 784;  // four groups of 196 bytes
 constexpr int kPlanarRowBytes = 320;     // bytes from one virtual-screen row to the next
-constexpr int kPlanarPictureBytes = 768 + 64000;
-constexpr int kPageWidth = 320;                 // pixels of one page strip
-constexpr int kPageBLastColumn = 639;           // last virtual-screen column of page B
-constexpr int kVirtualLastColumnClipped = 959;  // last column the clipped draw writes
+constexpr int kPlanarPictureBytes =
+    int(kPaletteBytes) + host::vga::kLinearSize;  // palette block, then the four planes
+constexpr int kPageWidth = 320;                   // pixels of one page strip
+constexpr int kPageBLastColumn = 639;             // last virtual-screen column of page B
+constexpr int kVirtualLastColumnClipped = 959;    // last column the clipped draw writes
 
 // Sets the unchained mode (mode 13h, then chain-4 off, CRTC for 320-byte rows) and clears
 // bytes 0..65533 of every plane to 0.

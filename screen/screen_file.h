@@ -3,7 +3,11 @@
 
 #include <cstdint>
 
-constexpr int kScreenFileBytes = 768 + 64000;
+#include "blocks.h"
+#include "host/vga.h"
+
+// A palette block, then the 64000 screen bytes.
+constexpr int kScreenFileBytes = int(kPaletteBytes) + host::vga::kLinearSize;
 
 // Reads the palette into `palette` and the picture onto the screen; the DAC is not touched.
 // False when the file cannot be opened or its palette cannot be read (nothing changed
