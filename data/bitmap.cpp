@@ -46,10 +46,10 @@ void draw_text(Bitmap& b, std::string_view text, int x, int y, uint8_t colour) {
         }
         const uint8_t* record = glyph_record(ch);
         if (!record) continue;
-        for (int row = 0; row < 8; ++row)
-            for (int k = 0; k < 8; ++k)
+        for (int row = 0; row < kGlyphRows; ++row)
+            for (int k = 0; k < kGlyphColumns; ++k)
                 if (record[row] & (1u << k)) b.put(pen + k, y + row, colour);
-        pen += static_cast<int8_t>(record[8]);
+        pen += static_cast<int8_t>(record[kGlyphAdvanceAt]);
     }
 }
 
@@ -59,7 +59,7 @@ int text_width(std::string_view text) {
         if (ch == ' ') {
             width += kSpaceAdvance;
         } else if (const uint8_t* record = glyph_record(ch)) {
-            width += static_cast<int8_t>(record[8]);
+            width += static_cast<int8_t>(record[kGlyphAdvanceAt]);
         }
     }
     return width;

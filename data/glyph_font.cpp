@@ -694,11 +694,12 @@ std::vector<uint8_t> build_font() {
             record = ch - kFirstGlyph;
             if (seen[record]) bad_art(line);
             seen[record] = true;
-            bytes[record * kGlyphRecordSize + 8] = static_cast<uint8_t>(std::stoi(line.substr(2)));
+            bytes[record * kGlyphRecordSize + kGlyphAdvanceAt] =
+                static_cast<uint8_t>(std::stoi(line.substr(2)));
             row = 0;
             continue;
         }
-        if (record < 0 || row >= 8 || line.size() > 8) bad_art(line);
+        if (record < 0 || row >= kGlyphRows || line.size() > kGlyphColumns) bad_art(line);
         uint8_t bits = 0;
         for (size_t k = 0; k < line.size(); ++k) {
             if (line[k] == '#')

@@ -82,11 +82,10 @@ std::vector<uint8_t> build_palette() {
 
 // The text drawn with the panel font as a mask of rows, one pixel per font pixel.
 std::vector<std::vector<bool>> text_mask(std::string_view text) {
-    constexpr int kRows = 8;
-    std::vector<std::vector<bool>> mask(kRows, std::vector<bool>(text_width(text) + 1, false));
+    std::vector<std::vector<bool>> mask(kGlyphRows, std::vector<bool>(text_width(text) + 1, false));
     Bitmap scratch;
     draw_text(scratch, text, 0, 0, 1);
-    for (int r = 0; r < kRows; ++r)
+    for (int r = 0; r < kGlyphRows; ++r)
         for (size_t c = 0; c < mask[0].size(); ++c)
             mask[r][c] = scratch.at(static_cast<int>(c), r) != 0;
     return mask;
