@@ -72,8 +72,6 @@ void put_id(std::vector<uint8_t>& out, const char (&id)[5]) {
     for (int i = 0; i < 4; ++i) out.push_back(uint8_t(id[i]));
 }
 
-}  // namespace
-
 // A 44-byte canonical RIFF header (PCM, mono, 8 bits) followed by the samples.
 std::vector<uint8_t> jingle_wav() {
     const std::vector<double> wave = mix();
@@ -104,6 +102,8 @@ std::vector<uint8_t> jingle_wav() {
     }
     return out;
 }
+
+}  // namespace
 
 bool write_jingle(const Output& out) {
     return out.write("VELKO", "orvantis.wav", jingle_wav(), Output::Kind::program);

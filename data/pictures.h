@@ -15,7 +15,7 @@ Bitmap compose_menu();
 Bitmap compose_panel_sheet();
 // The sheet holding the canvas menu and the settings box at their cut places ("zoomin.rz1").
 Bitmap compose_zoomin_sheet();
-// The intro title picture ("orvantis.rz1") and its own palette block.
+// The intro title picture ("orvantis.rz1"), drawn in the colours of intro_palette.
 Bitmap compose_intro();
 // The palette block of the intro picture.
 std::vector<uint8_t> intro_palette();
