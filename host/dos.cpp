@@ -73,7 +73,7 @@ std::vector<fs::directory_entry> listing(const std::string& pattern, uint8_t att
 
 uint16_t fill_find(FindData& data) {
     std::string namePattern;
-    const auto entries = listing(data.pattern, data.attributes, namePattern);
+    const auto entries = listing(data.pattern, data.searchAttributes, namePattern);
     if (data.cursor >= int(entries.size())) return kNoMoreFiles;
     const auto& entry = entries[size_t(data.cursor++)];
     std::string name = entry.path().filename().string();
@@ -197,7 +197,7 @@ uint16_t make_directory(const char* path) {
 uint16_t find_first(const char* pattern, uint8_t attributes, FindData& data) {
     data = FindData{};
     data.pattern = pattern ? pattern : "";
-    data.attributes = attributes;
+    data.searchAttributes = attributes;
     return fill_find(data);
 }
 

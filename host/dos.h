@@ -15,7 +15,6 @@ enum Error : uint16_t {
     kTooManyOpenFiles = 4,
     kAccessDenied = 5,
     kInvalidHandle = 6,
-    kInvalidAccess = 12,
     kNoMoreFiles = 18,
     kSeekError = 25,
     kWriteFault = 29,
@@ -46,17 +45,13 @@ uint16_t make_directory(const char* path);
 
 // Directory search state of 4Eh/4Fh (the disk transfer area).
 struct FindData {
-    char name[13] = {};      // 8.3 name, upper case, NUL-terminated ("WALK.VKA")
-    uint8_t attributes = 0;  // 20h archive, 01h read-only
-    uint32_t size = 0;
-    int cursor = 0;       // host's place in the listing
-    std::string pattern;  // host's copy of the search
+    char name[13] = {};            // 8.3 name, upper case, NUL-terminated ("WALK.VKA")
+    uint32_t size = 0;             // bytes (0 for a directory)
+    int cursor = 0;                // host's place in the listing
+    std::string pattern;           // host's copy of the search
+    uint8_t searchAttributes = 0;  // host's copy of the attributes asked for
 };
-constexpr uint8_t kAttrReadOnly = 0x01;
-constexpr uint8_t kAttrHidden = 0x02;
-constexpr uint8_t kAttrSystem = 0x04;
-constexpr uint8_t kAttrDirectory = 0x10;
-constexpr uint8_t kAttrArchive = 0x20;
+constexpr uint8_t kAttrDirectory = 0x10;  // a search attribute that lists directories too
 
 // 4Eh: first entry matching the pattern ("\VELKO\ANIM\*.VKA"); `attributes` 0 asks for
 // normal files only. Host entries that have no 8.3 name are skipped. kNoMoreFiles if none.
