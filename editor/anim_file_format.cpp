@@ -53,7 +53,7 @@ bool animation_file_valid(const uint8_t* bytes, size_t length) {
 }
 
 void decode_animation(const uint8_t* bytes, Animation& anim, uint8_t* palette) {
-    std::memcpy(palette + kPaletteUserBytesAt, bytes + kFileColoursAt, kFileColourBytes);
+    decode_palette(bytes, palette);
     anim.frameCount = get_word(bytes + kCountAt);
     anim.speed = std::min(get_word(bytes + kSpeedAt), kMaxDelay);
     anim.loopFlag = static_cast<int8_t>(bytes[kLoopAt]) < 0 ? -1 : 1;

@@ -13,3 +13,13 @@ void show_press_until_release(PanelUi& ui, const layout::Rect& button) {
     mouse_hide(ui);
     draw_raised(button);
 }
+
+void show_press_of(PanelUi& ui, const layout::Rect& button, uint16_t held) {
+    mouse_hide(ui);
+    draw_pressed(button);
+    mouse_show(ui);
+    do mouse_read(ui);
+    while (ui.mouseState.buttons == held);
+    mouse_hide(ui);
+    draw_raised(button);
+}

@@ -42,10 +42,6 @@ PanelUi& ui() {
     return editor().panelUi;
 }
 
-uint8_t* current_block() {
-    return anim().frames[anim().currentFrame];
-}
-
 void draw(const layout::CounterPlace& place, int value) {
     draw_counter_at(ui(), place, value);
 }
@@ -100,7 +96,7 @@ void paint(const CanvasMode& mode, const CanvasCell& cell, uint16_t buttons) {
     fill_square(static_cast<uint16_t>(layout::kCanvasOrigin.x + layout::kCanvasPitch * cell.column),
                 static_cast<uint16_t>(layout::kCanvasOrigin.y + layout::kCanvasPitch * cell.row),
                 colour, layout::kCanvasCell);
-    grab_preview(current_block());
+    grab_preview(current_frame_block());
     mouse_show(ui());
 }
 
@@ -135,10 +131,10 @@ bool act(CanvasMode& mode, int i, bool left) {
     if (i == button::kCopy) grab_preview(a.frames[kClipboardBlock]);
     if (i == button::kPaste) {
         show_picture(a.frames[kClipboardBlock]);
-        grab_preview(current_block());
+        grab_preview(current_frame_block());
     }
-    if (i == button::kClear) clear_frame_block(current_block());
-    show_picture(current_block());
+    if (i == button::kClear) clear_frame_block(current_frame_block());
+    show_picture(current_frame_block());
     if (i == button::kMoreFrames) step_up(a.frameCount, amount, kMaxFrames);
     if (i == button::kFewerFrames) step_down(a.frameCount, amount, 1);
     if (i == button::kDone) {
@@ -168,7 +164,7 @@ bool press(CanvasMode& mode, int i, uint16_t buttons) {
 void enter(CanvasMode& mode) {
     Animation& a = anim();
     // Whatever the preview shows, a free rotation not yet kept included, becomes the frame.
-    grab_preview(current_block());
+    grab_preview(current_frame_block());
     grab_preview(a.undoBlock);
     a.rotationAngle = 0;
     open_box_picture(layout::kCanvasMenuPicture, editor().pictures.canvasMenu);

@@ -3,6 +3,7 @@
 #include <algorithm>
 #include <cstring>
 
+#include "editor/anim_file_format.h"
 #include "editor/editor_state.h"
 #include "editor/mouse_layer.h"
 #include "editor/settings_box.h"
@@ -10,8 +11,6 @@
 
 namespace {
 
-constexpr char kSignature[] = "1995 * RZ * ";
-constexpr uint16_t kSignatureBytes = 12;
 constexpr int kSpeedBytes = 2;
 
 // The path fields in file order: palette, animation, PCX.
@@ -22,7 +21,7 @@ constexpr char (Config::*kFileOrder[kPathFields])[kDirBytes] = {&Config::palDir,
 void write_values(uint16_t handle) {
     Config& c = editor().config;
     uint16_t done = 0;
-    host::dos::write(handle, kSignature, kSignatureBytes, done);
+    host::dos::write(handle, kFileSignature, kSignatureBytes, done);
     for (auto field : kFileOrder) host::dos::write(handle, c.*field, kDirBytes, done);
     const uint8_t speed[kSpeedBytes] = {static_cast<uint8_t>(c.mouseSpeed & 0xFF),
                                         static_cast<uint8_t>((c.mouseSpeed >> 8) & 0xFF)};
@@ -60,17 +59,14 @@ void cut_config_path(char* field) {
 
 void read_config() {
     uint16_t handle = 0;
-    if (host::dos::open(kConfigFile, host::dos::Access::read, handle) != host::dos::kOk) {
-        if (host::dos::create(kConfigFile, handle) == host::dos::kOk) {
-            write_values(handle);
-            host::dos::close(handle);
-        }
-        mouse_set_speed(editor().panelUi, editor().config.mouseSpeed);
-        return;
+    if (host::dos::open(kConfigFile, host::dos::Access::read, handle) == host::dos::kOk) {
+        read_values(handle);
+        host::dos::close(handle);
+    } else if (host::dos::create(kConfigFile, handle) == host::dos::kOk) {
+        write_values(handle);
+        host::dos::close(handle);
     }
-    read_values(handle);
     mouse_set_speed(editor().panelUi, editor().config.mouseSpeed);
-    host::dos::close(handle);
 }
 
 void write_config() {

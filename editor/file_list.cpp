@@ -2,7 +2,7 @@
 
 #include <cstring>
 
-#include "editor/button_look.h"
+#include "editor/button_press.h"
 #include "editor/editor_state.h"
 #include "editor/layout.h"
 #include "editor/mouse_layer.h"
@@ -118,13 +118,7 @@ void run_file_list(FileBrowser& browser) {
         for (int i = 0; i < kBrowserButtons; ++i) {
             const layout::Rect button = button_rect(browser, i);
             if (!layout::contains(button, browser.mouseState.x, browser.mouseState.y)) continue;
-            mouse_hide(browser);
-            draw_pressed(button);
-            mouse_show(browser);
-            do mouse_read(browser);
-            while (browser.mouseState.buttons == kLeftButton);
-            mouse_hide(browser);
-            draw_raised(button);
+            show_press_of(browser, button, kLeftButton);
             draw_top_name(browser, layout::kColourListName);
             if (run_button(browser, i)) return;
             draw_top_name(browser, layout::kColourCounter);

@@ -25,10 +25,6 @@ uint8_t* block(int i) {
     return anim().frames[i];
 }
 
-uint8_t* current_block() {
-    return block(anim().currentFrame);
-}
-
 }  // namespace
 
 void step_up(uint16_t& value, uint16_t step, uint16_t limit) {
@@ -37,6 +33,10 @@ void step_up(uint16_t& value, uint16_t step, uint16_t limit) {
 
 void step_down(uint16_t& value, uint16_t step, uint16_t limit) {
     if (value >= limit + step) value = static_cast<uint16_t>(value - step);
+}
+
+uint8_t* current_frame_block() {
+    return block(anim().currentFrame);
 }
 
 void show_block(int i) {
@@ -54,7 +54,7 @@ void grab_preview(uint8_t* target) {
 
 void previous_frame() {
     if (anim().currentFrame <= 1) return;
-    grab_preview(current_block());
+    grab_preview(current_frame_block());
     --anim().currentFrame;
     show_block(anim().currentFrame);
     grab_preview(anim().undoBlock);
@@ -62,7 +62,7 @@ void previous_frame() {
 
 void next_frame() {
     if (anim().currentFrame >= anim().frameCount) return;
-    grab_preview(current_block());
+    grab_preview(current_frame_block());
     ++anim().currentFrame;
     show_block(anim().currentFrame);
     grab_preview(anim().undoBlock);
@@ -77,19 +77,19 @@ void paste_frame() {
     grab_preview(anim().undoBlock);
     anim().delays[anim().currentFrame] = anim().delays[kClipboardBlock];
     show_block(kClipboardBlock);
-    grab_preview(current_block());
+    grab_preview(current_frame_block());
 }
 
 void clear_frame() {
     grab_preview(anim().undoBlock);
-    clear_frame_block(current_block());
+    clear_frame_block(current_frame_block());
     anim().delays[anim().currentFrame] = 0;
     show_block(anim().currentFrame);
 }
 
 void undo_frame() {
     show_picture(anim().undoBlock);
-    grab_preview(current_block());
+    grab_preview(current_frame_block());
 }
 
 void new_animation() {

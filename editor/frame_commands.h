@@ -12,6 +12,8 @@ void step_up(uint16_t& value, uint16_t step, uint16_t limit);
 // Subtracts `step` when the result stays at or above `limit`; otherwise leaves `value`.
 void step_down(uint16_t& value, uint16_t step, uint16_t limit);
 
+// The frame block of the current frame (block currentFrame).
+uint8_t* current_frame_block();
 // Shows block `block` in the preview and on the canvas.
 void show_block(int block);
 // Shows the 800-byte frame block `picture` in the preview and on the canvas.

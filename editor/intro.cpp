@@ -24,9 +24,9 @@ void play_intro() {
     uint8_t* palette = editor().referencePalette;
     set_planar_mode();
     set_dac_block(palette);  // still all zero: entries 1..255 go black
-    load_planar_picture("orvantis.rz1", palette);
+    load_planar_picture(kIntroPictureFile, palette);
     if (sound_irq_setting() == kJingleIrq && sound_dma_setting() == kJingleDma)
-        play_wave_file("orvantis.wav");
+        play_wave_file(kIntroJingleFile);
     fade_in(palette);
     host::dos::delay(kHoldMs);
     for (uint16_t step = 0; step < kSlideSteps; ++step) {

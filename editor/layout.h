@@ -196,8 +196,8 @@ inline constexpr int kPaste = 15;
 inline constexpr int kCount = 16;
 }  // namespace canvas_button
 
-// Canvas mode's buttons in scan order; 8..15 lie on main panel buttons (21, 4, 0, 1, 18, 19,
-// 16, 17), 0..7 inside the canvas menu.
+// Canvas mode's buttons in scan order; 0..7 lie inside the canvas menu, 8..15 are the main
+// panel buttons they take over.
 inline constexpr std::array<Rect, canvas_button::kCount> kCanvasButtons{{
     {290, 108, 8, 6},                             // 0 colour up
     {300, 108, 8, 6},                             // 1 colour down

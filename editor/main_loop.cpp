@@ -2,6 +2,7 @@
 
 #include "editor/button_actions.h"
 #include "editor/button_look.h"
+#include "editor/button_press.h"
 #include "editor/editor_state.h"
 #include "editor/layout.h"
 #include "editor/mouse_layer.h"
@@ -44,14 +45,7 @@ void press_left(PanelUi& ui, int n) {
 }
 
 void press_right(PanelUi& ui, int n) {
-    const layout::Rect& r = layout::kPanelButtons[n];
-    mouse_hide(ui);
-    draw_pressed(r);
-    mouse_show(ui);
-    do mouse_read(ui);
-    while (ui.mouseState.buttons == kRightButton);
-    mouse_hide(ui);
-    draw_raised(r);
+    show_press_of(ui, layout::kPanelButtons[n], kRightButton);
     run_if(kRightActions[n - button::kFirstRight]);
     draw_panel_counters();
     mouse_show(ui);

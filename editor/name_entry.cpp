@@ -52,6 +52,24 @@ void redraw_around(PanelUi& ui, int16_t x, int16_t y, Change change) {
     draw_buffer(ui, x, y, layout::kColourLabel);
 }
 
+// Types `c` at position n and moves the cursor behind it, redrawing the field.
+void append_char(PanelUi& ui, int16_t x, int16_t y, int& n, uint8_t c) {
+    redraw_around(ui, x, y, [&] {
+        ui.textBuffer[n] = static_cast<char>(c);
+        ++n;
+        put_cursor(ui.textBuffer, n);
+    });
+}
+
+// Takes back the character before the cursor (n > 0), redrawing the field.
+void erase_last(PanelUi& ui, int16_t x, int16_t y, int& n) {
+    redraw_around(ui, x, y, [&] {
+        ui.textBuffer[n - 1] = kCursor;
+        ui.textBuffer[n] = '\0';
+        --n;
+    });
+}
+
 // Length of the buffer's text, never past its last byte.
 int buffer_length(const PanelUi& ui) {
     int n = 0;
@@ -70,17 +88,9 @@ void enter_name(PanelUi& ui, int16_t x, int16_t y) {
     for (;;) {
         const uint8_t c = read_upper_key();
         if (is_name_char(c) && n < kNameMaxChars) {
-            redraw_around(ui, x, y, [&] {
-                text[n] = static_cast<char>(c);
-                ++n;
-                put_cursor(text, n);
-            });
+            append_char(ui, x, y, n, c);
         } else if (c == kBackspace && n > 0) {
-            redraw_around(ui, x, y, [&] {
-                text[n - 1] = kCursor;
-                text[n] = '\0';
-                --n;
-            });
+            erase_last(ui, x, y, n);
         } else if (c == kEnter) {
             text[n] = '\0';  // the cursor leaves the buffer but stays on the screen
             return;
@@ -109,20 +119,8 @@ bool enter_path(PanelUi& ui, int16_t x, int16_t y) {
                 put_cursor(text, n);
             });
         }
-        if (is_path_char(c) && n < kPathMaxTyped) {
-            redraw_around(ui, x, y, [&] {
-                text[n] = static_cast<char>(c);
-                ++n;
-                put_cursor(text, n);
-            });
-        }
-        if (c == kBackspace && n > 0) {
-            redraw_around(ui, x, y, [&] {
-                text[n - 1] = kCursor;
-                text[n] = '\0';
-                --n;
-            });
-        }
+        if (is_path_char(c) && n < kPathMaxTyped) append_char(ui, x, y, n, c);
+        if (c == kBackspace && n > 0) erase_last(ui, x, y, n);
         // Only the doubled code can reach 20; the next character replaces its second half.
         if (n == kPathMaxChars) n = kPathMaxTyped;
         if (c == kEnter || c == kEscape) {

@@ -23,7 +23,7 @@ constexpr int kNoResult = -1;
 
 layout::Rect button_at(int i, int yOffset) {
     layout::Rect r = layout::kPaletteButtons[i];
-    r.y = static_cast<int16_t>(r.y + yOffset - layout::kPaletteEditorOffset);
+    r.y = palette_panel_y(r.y, yOffset);
     return r;
 }
 

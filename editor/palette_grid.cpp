@@ -10,10 +10,6 @@ constexpr uint8_t kGridBackground = 2;  // the panel colour round the grid squar
 constexpr uint8_t kBracketSize = 3;     // a bracket is built from two 3 x 3 squares
 constexpr int kBracketFar = 2;          // offset of a bracket's second square and of the right one
 
-int16_t shifted(int16_t y, int yOffset) {
-    return static_cast<int16_t>(y + yOffset - layout::kPaletteEditorOffset);
-}
-
 // The colour's own square, inside its marker area.
 void fill_colour_square(int colour, int yOffset) {
     fill_square(static_cast<uint16_t>(marker_x(colour) + 1),
@@ -28,15 +24,20 @@ void fill_at(int colour, int yOffset, int dx, int dy, uint8_t paint, uint8_t siz
 
 void counter(const DialogUi& ui, int value, const layout::CounterPlace& place, int yOffset) {
     draw_counter(ui, static_cast<int16_t>(value), place.x,
-                 static_cast<uint16_t>(shifted(place.y, yOffset)), place.colour, place.cells);
+                 static_cast<uint16_t>(palette_panel_y(place.y, yOffset)), place.colour,
+                 place.cells);
 }
 
 void swatch(int colour, const layout::Point& at, int yOffset) {
-    fill_square(at.x, static_cast<uint16_t>(shifted(at.y, yOffset)), static_cast<uint8_t>(colour),
-                layout::kPaletteSwatchSize);
+    fill_square(at.x, static_cast<uint16_t>(palette_panel_y(at.y, yOffset)),
+                static_cast<uint8_t>(colour), layout::kPaletteSwatchSize);
 }
 
 }  // namespace
+
+int16_t palette_panel_y(int16_t y, int yOffset) {
+    return static_cast<int16_t>(y + yOffset - layout::kPaletteEditorOffset);
+}
 
 int16_t marker_x(int colour) {
     return static_cast<int16_t>(layout::kPaletteGrid.x - 1 +
@@ -44,7 +45,7 @@ int16_t marker_x(int colour) {
 }
 
 int16_t marker_y(int colour, int yOffset) {
-    return shifted(
+    return palette_panel_y(
         static_cast<int16_t>(layout::kPaletteGrid.y - 1 +
                              layout::kPaletteGridPitch * (colour / layout::kPaletteGridColumns)),
         yOffset);

@@ -6,6 +6,8 @@
 
 #include "editor/dialog_ui.h"
 
+// `y`, a place in the layout (given for the panel at offset 40), for the panel at `yOffset`.
+int16_t palette_panel_y(int16_t y, int yOffset);
 // Left x of the 5 x 5 marker area of `colour` (16..255), one pixel left of its square.
 int16_t marker_x(int colour);
 // Top y of the marker area of `colour`, one pixel above its square.

@@ -7,8 +7,6 @@
 
 namespace {
 
-constexpr char kFontFile[] = "glyph.rz2";
-
 // Segment bits: 1 top, 2 upper right, 4 lower right, 8 bottom, 16 lower left, 32 middle,
 // 64 upper left.
 constexpr uint8_t kDigitMasks[kDigitCount] = {0x5F, 0x06, 0x3B, 0x2F, 0x66,

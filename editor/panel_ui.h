@@ -9,6 +9,7 @@ constexpr int kGlyphFontRecords = 100;     // room in memory; the file fills 95 
 constexpr uint16_t kGlyphFileBytes = 855;  // 95 records for the characters 33..127
 constexpr int kTextBufferBytes = 40;
 constexpr int kDigitCount = 10;
+constexpr char kFontFile[] = "glyph.rz2";  // the panel font, in the current directory
 
 // The last mouse reading of one PanelUi; changed only by the mouse layer's reads.
 struct MouseState {

@@ -4,6 +4,8 @@
 #include <cstdint>
 
 #include "editor/editor_state.h"
+#include "editor/intro.h"
+#include "editor/layout.h"
 #include "editor/sound_blaster.h"
 #include "host/bios.h"
 #include "host/dos.h"
@@ -105,8 +107,9 @@ void run_machine_checks(bool memoryOk) {
 }
 
 void check_data_files() {
-    static const char* const kDataFiles[] = {"zoomin.rz1", "panel.rz1",    "menu.rz1",
-                                             "glyph.rz2",  "Orvantis.wav", "Orvantis.rz1"};
+    static const char* const kDataFiles[] = {layout::kZoominFile, layout::kPanelFile,
+                                             layout::kMenuFile,   kFontFile,
+                                             kIntroJingleFile,    kIntroPictureFile};
     bool allOpen = true;
     for (const char* name : kDataFiles) {
         uint16_t handle = 0;

@@ -14,11 +14,6 @@ constexpr int kSide = kFrameSide;
 constexpr int kLast = kSide - 1;
 constexpr int kHalf = kSide / 2;
 
-uint8_t* current_block() {
-    Animation& a = editor().animation;
-    return a.frames[a.currentFrame];
-}
-
 uint8_t& pixel(uint8_t* block, int row, int column) {
     return block[row * kSide + column];
 }
@@ -30,21 +25,21 @@ void show_current() {
 }  // namespace
 
 void mirror_left_right() {
-    uint8_t* b = current_block();
+    uint8_t* b = current_frame_block();
     for (int r = 0; r < kSide; ++r)
         for (int c = 0; c < kHalf; ++c) std::swap(pixel(b, r, c), pixel(b, r, kLast - c));
     show_current();
 }
 
 void mirror_top_bottom() {
-    uint8_t* b = current_block();
+    uint8_t* b = current_frame_block();
     for (int r = 0; r < kHalf; ++r)
         for (int c = 0; c < kSide; ++c) std::swap(pixel(b, r, c), pixel(b, kLast - r, c));
     show_current();
 }
 
 void roll_left() {
-    uint8_t* b = current_block();
+    uint8_t* b = current_frame_block();
     uint8_t fallen[kSide];
     for (int r = 0; r < kSide; ++r) fallen[r] = pixel(b, r, 0);
     for (int c = 1; c < kSide; ++c)
@@ -54,7 +49,7 @@ void roll_left() {
 }
 
 void roll_right() {
-    uint8_t* b = current_block();
+    uint8_t* b = current_frame_block();
     uint8_t fallen[kSide];
     for (int r = 0; r < kSide; ++r) fallen[r] = pixel(b, r, kLast);
     for (int c = kLast - 1; c >= 0; --c)
@@ -64,7 +59,7 @@ void roll_right() {
 }
 
 void roll_up() {
-    uint8_t* b = current_block();
+    uint8_t* b = current_frame_block();
     uint8_t fallen[kSide];
     std::memcpy(fallen, b, kSide);
     std::memmove(b, b + kSide, kFramePixels - kSide);
@@ -73,7 +68,7 @@ void roll_up() {
 }
 
 void roll_down() {
-    uint8_t* b = current_block();
+    uint8_t* b = current_frame_block();
     uint8_t fallen[kSide];
     std::memcpy(fallen, b + kFramePixels - kSide, kSide);
     std::memmove(b + kSide, b, kFramePixels - kSide);
@@ -82,7 +77,7 @@ void roll_down() {
 }
 
 void turn_quarter() {
-    uint8_t* b = current_block();
+    uint8_t* b = current_frame_block();
     uint8_t old[kFrameBytes];
     std::memcpy(old, b, kFrameBytes);
     // The top row becomes the right column, read top to bottom.

@@ -1,6 +1,6 @@
 #include "editor/yes_no_box.h"
 
-#include "editor/button_look.h"
+#include "editor/button_press.h"
 #include "editor/layout.h"
 #include "editor/mouse_layer.h"
 
@@ -13,13 +13,7 @@ bool ask_yes_no(PanelUi& ui, int16_t x, int16_t y) {
         if (ui.mouseState.buttons != kLeftButton) continue;
         for (int i = 0; i < 2; ++i) {
             if (!layout::contains(buttons[i], ui.mouseState.x, ui.mouseState.y)) continue;
-            mouse_hide(ui);
-            draw_pressed(buttons[i]);
-            mouse_show(ui);
-            do mouse_read(ui);
-            while (ui.mouseState.buttons == kLeftButton);
-            mouse_hide(ui);
-            draw_raised(buttons[i]);
+            show_press_of(ui, buttons[i], kLeftButton);
             mouse_show(ui);
             return i == 0;
         }
