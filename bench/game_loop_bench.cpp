@@ -15,8 +15,13 @@ void BM_GameLoop(benchmark::State& st) {
     host::TestMachine machine;
     game::reset_game_state();
     auto& sprites = game::state.sprites;
-    for (auto* set : {sprites.player.data(), sprites.shots.data(), sprites.enemies.data()})
-        for (int slot = 0; slot < 4; ++slot) set[slot].fill(static_cast<uint8_t>(20 + slot));
+    auto fill_set = [](auto& set, int first) {
+        for (size_t slot = 0; slot < set.size(); ++slot)
+            set[slot].fill(static_cast<uint8_t>(first + slot));
+    };
+    fill_set(sprites.player, 20);
+    fill_set(sprites.shots, 20);
+    fill_set(sprites.enemies, 20);
     for (auto& slot : sprites.explosion) slot.fill(40);
     for (int i = 1; i < game::kPathLength - 1; ++i) {
         game::state.paths.x[i] = static_cast<int16_t>(140 + 100 * std::cos(i / 40.0));
@@ -32,7 +37,8 @@ void BM_GameLoop(benchmark::State& st) {
         game::build_page_a();
         // Keep enemies alive and exploding so every object costs its full work.
         for (int e = 0; e < game::kEnemyCount; ++e) {
-            if (game::state.enemies.positions[e].y <= 4) game::state.enemies.positions[e].y = 60;
+            if (!game::enemy_alive(game::state.enemies.positions[e]))
+                game::state.enemies.positions[e].y = 60;
             if (game::state.enemies.explosionCounter[e] == 0)
                 game::state.enemies.explosionCounter[e] = 4;
         }

@@ -9,7 +9,7 @@ namespace game {
 void skyraid_main() {
     reset_game_state();
     load_game_data();
-    for (int e = 0; e < kEnemyCount; ++e) state.enemies.pathIndex[e] = state.paths.startIndex[e];
+    state.enemies.pathIndex = state.paths.startIndex;
     start_screen();
     // The only way out is Esc (or closing the window), read in half-frame 2.
     for (;;) {
