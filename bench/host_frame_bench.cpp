@@ -13,7 +13,6 @@ namespace {
 
 constexpr uint8_t kMode13h = 0x13;
 constexpr uint8_t kTextMode = 0x03;
-constexpr uint8_t kSequencerMemoryMode = 0x04;
 constexpr uint8_t kUnchained = 0x06;
 
 // A busy picture so that no shortcut for plain areas flatters the figure.
@@ -38,7 +37,7 @@ BENCHMARK(BM_RenderMode13h);
 void BM_RenderUnchained(benchmark::State& state) {
     host::TestMachine m;
     host::bios::set_video_mode(kMode13h);
-    host::vga::write_sequencer(kSequencerMemoryMode, kUnchained);
+    host::vga::write_sequencer(host::vga::kSeqMemoryMode, kUnchained);
     fill_pattern(*m);
     for (auto _ : state) benchmark::DoNotOptimize(m->render(true));
 }

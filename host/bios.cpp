@@ -29,8 +29,8 @@ void set_video_mode(uint8_t mode) {
         m.dac.pelMask = 0xFF;
     } else if (mode == kTextMode40 || mode == kTextMode80Grey || mode == kTextMode80) {
         v.mode = mode;
-        v.sequencer[4] = 0x02;
-        v.crtc[0x0C] = v.crtc[0x0D] = 0;
+        v.sequencer[vga::kSeqMemoryMode] = 0x02;
+        v.crtc[vga::kCrtcStartHigh] = v.crtc[vga::kCrtcStartLow] = 0;
         v.displayedStart = 0;
         m.dac.rgb = default_vga_palette();
         m.text.clear();

@@ -8,7 +8,6 @@
 #include "dac.h"
 #include "rom_font.h"
 #include "text_screen.h"
-#include "vga.h"
 
 namespace host {
 
@@ -97,7 +96,7 @@ const std::array<std::array<uint8_t, 3>, 256>& default_vga_palette() {
 std::vector<uint8_t> VgaState::displayed_indices() const {
     if (chain4()) return {linear.begin(), linear.begin() + vga::kLinearSize};
     std::vector<uint8_t> indices(vga::kLinearSize);
-    const int pitch = crtc[0x13] * 2;
+    const int pitch = crtc[vga::kCrtcOffset] * 2;
     for (int y = 0; y < vga::kHeight; ++y)
         for (int x = 0; x < vga::kWidth; ++x)
             indices[size_t(y) * vga::kWidth + x] =
@@ -114,10 +113,10 @@ void TextState::clear() {
 Machine::Machine(const RunOptions& options, std::unique_ptr<Backend> backend)
     : options_(options), backend_(std::move(backend)) {
     mouse.installed = options.mousePresent;
-    vga.sequencer[4] = 0x0E;
-    vga.sequencer[2] = 0x0F;
-    vga.graphics[8] = 0xFF;
-    vga.crtc[0x13] = 0x28;
+    vga.sequencer[vga::kSeqMemoryMode] = 0x0E;
+    vga.sequencer[vga::kSeqMapMask] = 0x0F;
+    vga.graphics[vga::kGcBitMask] = 0xFF;
+    vga.crtc[vga::kCrtcOffset] = 0x28;
     text.clear();
     dac.rgb = default_vga_palette();
     mixer[0x80] = 0x02;  // IRQ 5
@@ -142,7 +141,8 @@ void Machine::sync() {
     const int64_t tick = tick_of(now);
     if (tick != lastTick) {
         lastTick = tick;
-        vga.displayedStart = static_cast<uint16_t>((vga.crtc[0x0C] << 8) | vga.crtc[0x0D]);
+        vga.displayedStart = static_cast<uint16_t>((vga.crtc[vga::kCrtcStartHigh] << 8) |
+                                                   vga.crtc[vga::kCrtcStartLow]);
         ++presentedTicks;
         backend_->present(*this);
     }

@@ -15,6 +15,7 @@
 #include "keyboard.h"
 #include "run.h"
 #include "sound.h"
+#include "vga.h"
 
 namespace host {
 
@@ -32,10 +33,12 @@ constexpr int64_t kRetraceUs = 1000;
 constexpr int kOneToOneSensitivity = 50;
 // BIOS video mode of the 256-colour display; every other mode shows the text screen.
 constexpr uint8_t kGraphicsMode = 0x13;
+// Sequencer memory mode bit: chained (mode 13h) memory.
+constexpr uint8_t kChain4Bit = 0x08;
 
 struct VgaState {
-    std::array<uint8_t, 65536> linear{};                 // chained mode-13h memory
-    std::array<std::array<uint8_t, 65536>, 4> planes{};  // unchained memory
+    std::array<uint8_t, 65536> linear{};                           // chained mode-13h memory
+    std::array<std::array<uint8_t, vga::kPlaneSize>, 4> planes{};  // unchained memory
     std::array<uint8_t, 4> latches{};
     std::array<uint8_t, 8> sequencer{};
     std::array<uint8_t, 9> graphics{};
@@ -43,7 +46,7 @@ struct VgaState {
     uint8_t misc = 0x63;
     uint8_t mode = 0x03;
     uint16_t displayedStart = 0;
-    bool chain4() const { return (sequencer[4] & 0x08) != 0; }
+    bool chain4() const { return (sequencer[vga::kSeqMemoryMode] & kChain4Bit) != 0; }
     // The 320 x 200 palette indices the display shows, row by row, before the DAC's pel
     // mask: chained memory, or the planes read from the start address taken at the last
     // retrace with CRTC 13h's row pitch.

@@ -4,12 +4,6 @@
 
 namespace host::vga {
 
-namespace {
-constexpr uint8_t kSeqMapMask = 0x02;
-constexpr uint8_t kGcReadMap = 0x04;
-constexpr uint8_t kGcBitMask = 0x08;
-}  // namespace
-
 uint8_t* linear_memory() {
     return machine().vga.linear.data();
 }

@@ -10,6 +10,15 @@ constexpr int kHeight = 200;        // displayed rows
 constexpr int kPlaneSize = 65536;   // bytes per plane in the unchained layout
 constexpr int kLinearSize = 64000;  // bytes of the mode-13h frame buffer
 
+// Register indices (write_sequencer, write_graphics, write_crtc).
+constexpr uint8_t kSeqMapMask = 0x02;     // sequencer: the planes a write reaches
+constexpr uint8_t kSeqMemoryMode = 0x04;  // sequencer: bit 3 chain-4
+constexpr uint8_t kGcReadMap = 0x04;      // graphics: the plane a read returns
+constexpr uint8_t kGcBitMask = 0x08;      // graphics: value bits a write takes (rest: latches)
+constexpr uint8_t kCrtcStartHigh = 0x0C;  // CRTC: start address, high byte
+constexpr uint8_t kCrtcStartLow = 0x0D;   // CRTC: start address, low byte
+constexpr uint8_t kCrtcOffset = 0x13;     // CRTC: row pitch in words
+
 // Pointer to the 64000-byte frame buffer of mode 13h (segment A000h, chained). Valid while
 // the card is in mode 13h; pixel (x, y) is byte y * 320 + x. Callers keep within 64000 bytes.
 uint8_t* linear_memory();

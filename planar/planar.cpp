@@ -9,12 +9,12 @@ namespace {
 
 constexpr uint8_t kMode13h = 0x13;
 constexpr uint8_t kSeqReset = 0x00;
-constexpr uint8_t kSeqMapMask = 0x02;
-constexpr uint8_t kSeqMemoryMode = 0x04;
-constexpr uint8_t kGcReadMap = 0x04;
-constexpr uint8_t kGcBitMask = 0x08;
-constexpr uint8_t kCrtcStartHigh = 0x0C;
-constexpr uint8_t kCrtcStartLow = 0x0D;
+using host::vga::kCrtcStartHigh;
+using host::vga::kCrtcStartLow;
+using host::vga::kGcBitMask;
+using host::vga::kGcReadMap;
+using host::vga::kSeqMapMask;
+using host::vga::kSeqMemoryMode;
 constexpr uint8_t kCrtcVerticalRetraceEnd = 0x11;
 constexpr uint8_t kCrtcProtectBit = 0x80;
 constexpr uint8_t kAllPlanes = 0x0F;

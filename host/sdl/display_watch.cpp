@@ -24,7 +24,7 @@ std::vector<uint8_t> display_state(const Machine& m, int64_t tick) {
     if (graphics) {
         append(s, m.vga.chain4());
         append(s, m.vga.displayedStart);
-        append(s, m.vga.crtc[0x13]);
+        append(s, m.vga.crtc[vga::kCrtcOffset]);
         append(s, m.dac.pelMask);
         append(s, m.dac.rgb);
         const bool pointer = m.mouse.visible();
