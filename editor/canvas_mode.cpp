@@ -10,7 +10,6 @@
 #include "editor/layout.h"
 #include "editor/mouse_layer.h"
 #include "editor/panel_text.h"
-#include "host/bios.h"
 #include "screen/dac_block.h"
 #include "screen/frame_views.h"
 #include "screen/pixels.h"
@@ -47,11 +46,7 @@ void draw(const layout::CounterPlace& place, int value) {
 }
 
 void read_components(CanvasMode& mode) {
-    uint8_t red = 0, green = 0, blue = 0;
-    host::bios::read_dac_register(static_cast<uint8_t>(mode.colour), red, green, blue);
-    mode.red = static_cast<int8_t>(red);
-    mode.green = static_cast<int8_t>(green);
-    mode.blue = static_cast<int8_t>(blue);
+    read_dac_components(mode.colour, mode.red, mode.green, mode.blue);
 }
 
 void draw_components(const CanvasMode& mode) {

@@ -1,6 +1,7 @@
 #include "editor/canvas_rules.h"
 
 #include "editor/layout.h"
+#include "host/bios.h"
 
 namespace {
 constexpr uint8_t kLastPanelColour = 15;
@@ -25,6 +26,14 @@ int8_t wrap_component(int value) {
     if (value > kMaxComponent) return 0;
     if (value < 0) return kMaxComponent;
     return static_cast<int8_t>(value);
+}
+
+void read_dac_components(int colour, int8_t& red, int8_t& green, int8_t& blue) {
+    uint8_t r = 0, g = 0, b = 0;
+    host::bios::read_dac_register(static_cast<uint8_t>(colour), r, g, b);
+    red = static_cast<int8_t>(r);
+    green = static_cast<int8_t>(g);
+    blue = static_cast<int8_t>(b);
 }
 
 bool pickable_colour(uint8_t colour) {

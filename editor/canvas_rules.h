@@ -25,5 +25,9 @@ int16_t wrap_colour(int value);
 // A colour component after a step: above 63 it becomes 0, below 0 it becomes 63.
 int8_t wrap_component(int value);
 
+// Reads DAC entry `colour` (0..255) into the three components, 0..63 each: the values the
+// canvas menu and the palette box step from.
+void read_dac_components(int colour, int8_t& red, int8_t& green, int8_t& blue);
+
 // True for colours the right button may pick: 0 and the user colours above 15.
 bool pickable_colour(uint8_t colour);

@@ -10,7 +10,6 @@
 #include "editor/mouse_layer.h"
 #include "editor/palette_gradient.h"
 #include "editor/palette_grid.h"
-#include "host/bios.h"
 #include "screen/dac_block.h"
 
 namespace {
@@ -32,13 +31,7 @@ void add_to(int8_t& component, int amount) {
 }
 
 void read_current_colour(DialogUi& ui) {
-    uint8_t r = 0;
-    uint8_t g = 0;
-    uint8_t b = 0;
-    host::bios::read_dac_register(static_cast<uint8_t>(ui.currentColour), r, g, b);
-    ui.red = static_cast<int8_t>(r);
-    ui.green = static_cast<int8_t>(g);
-    ui.blue = static_cast<int8_t>(b);
+    read_dac_components(ui.currentColour, ui.red, ui.green, ui.blue);
 }
 
 void brighten(DialogUi& ui, bool large) {

@@ -15,9 +15,7 @@ using files_test::snapshot;
 using files_test::type_name;
 
 std::string click_panel(int button) {
-    const layout::Rect& r = layout::kPanelButtons[button];
-    return "click " + std::to_string(r.x + r.w / 2) + " " + std::to_string(r.y + r.h / 2) +
-           "\nwait 100\n";
+    return shell_test::click_in(layout::kPanelButtons[button]) + "wait 100\n";
 }
 
 TEST(AnimFilePanel, SaveThenLoadThroughThePanelButtons) {

@@ -2,6 +2,7 @@
 
 #include <cstring>
 
+#include "editor/anim_file_format.h"
 #include "editor/panel_setup.h"
 #include "editor/panel_text.h"
 #include "host/bios.h"
@@ -15,7 +16,6 @@ namespace {
 
 constexpr int kTextSpan = 100;
 constexpr int kTextRows = 8;
-constexpr size_t kUserColoursAt = 45;  // entry 16 in a Palette block
 
 host::RunOptions options_for(const shell_test::TempDrive& drive, int64_t diskFreeBytes) {
     host::RunOptions o = shell_test::headless(drive, "");
@@ -63,7 +63,7 @@ std::array<uint8_t, 768> dac_now() {
 void set_colours(const uint8_t* palette) {
     uint8_t* working = editor().workingPalette;
     read_dac_block(working);
-    std::memcpy(working + kUserColoursAt, palette + kUserColoursAt, kPaletteBytes - kUserColoursAt);
+    copy_user_colours(palette, working);
     set_dac_block(working);
 }
 

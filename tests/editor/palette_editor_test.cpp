@@ -23,9 +23,7 @@ using files_test::Session;
 
 // A click in the middle of palette button `i`.
 std::string press(int i, bool right = false) {
-    const layout::Rect& r = layout::kPaletteButtons[i];
-    return "click " + std::to_string(r.x + r.w / 2) + " " + std::to_string(r.y + r.h / 2) +
-           (right ? " right" : "") + "\nwait 60\n";
+    return shell_test::click_in(layout::kPaletteButtons[i], right) + "wait 60\n";
 }
 
 std::string presses(int i, int times, bool right = false) {

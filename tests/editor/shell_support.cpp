@@ -11,7 +11,9 @@
 #include "editor/main_loop.h"
 #include "editor/panel_counters.h"
 #include "editor/panel_setup.h"
+#include "editor/panel_text.h"
 #include "host/mouse.h"
+#include "host/vga.h"
 
 namespace fs = std::filesystem;
 
@@ -106,19 +108,24 @@ host::RunResult run_panel(const TempDrive& drive, const std::string& script,
     });
 }
 
+std::string click_in(const layout::Rect& button, bool right) {
+    return "click " + std::to_string(button.x + button.w / 2) + " " +
+           std::to_string(button.y + button.h / 2) + (right ? " right" : "") + "\n";
+}
+
 int read_counter(const uint8_t* screen, const layout::CounterPlace& place) {
     static const uint8_t kMasks[10] = {0x5F, 0x06, 0x3B, 0x2F, 0x66, 0x6D, 0x7D, 0x07, 0x7F, 0x6F};
     // A point inside each segment, in bit order: top, upper right, lower right, bottom,
     // lower left, middle, upper left.
     static const int kProbe[7][2] = {{1, 0}, {3, 1}, {3, 3}, {1, 4}, {0, 3}, {1, 2}, {0, 1}};
     int value = 0;
-    for (int p = 5 - place.cells; p < 5; ++p) {
-        const int cx = place.x + 5 * p;
+    for (int p = kCounterPlaces - place.cells; p < kCounterPlaces; ++p) {
+        const int cx = place.x + kCounterPitch * p;
         uint8_t mask = 0;
         for (int bit = 0; bit < 7; ++bit) {
             const int x = cx + kProbe[bit][0];
             const int y = place.y + kProbe[bit][1];
-            const uint8_t pixel = screen[y * 320 + x];
+            const uint8_t pixel = screen[y * host::vga::kWidth + x];
             if (pixel == place.colour)
                 mask = static_cast<uint8_t>(mask | (1 << bit));
             else if (pixel != place.colour - 1)
@@ -140,10 +147,12 @@ void paint_block(EditorState& e, int block, uint8_t seed) {
     for (int i = 0; i < 784; ++i) frame[i] = static_cast<uint8_t>(16 + (i * 7 + seed * 31) % 240);
 }
 
-std::array<uint8_t, 784> preview_of(const uint8_t* screen) {
-    std::array<uint8_t, 784> out{};
-    for (int r = 0; r < 28; ++r)
-        for (int c = 0; c < 28; ++c) out[r * 28 + c] = screen[(8 + r) * 320 + 10 + c];
+std::array<uint8_t, kFramePixels> preview_of(const uint8_t* screen) {
+    std::array<uint8_t, kFramePixels> out{};
+    const layout::Point at = layout::kPreview;
+    for (int r = 0; r < layout::kFrameSide; ++r)
+        for (int c = 0; c < layout::kFrameSide; ++c)
+            out[r * layout::kFrameSide + c] = screen[(at.y + r) * host::vga::kWidth + at.x + c];
     return out;
 }
 

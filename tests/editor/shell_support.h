@@ -55,6 +55,9 @@ host::RunResult run_panel(const TempDrive& drive, const std::string& script,
                           const std::function<void(EditorState&)>& prepare, Captured& captured,
                           const std::function<void()>& decorate = {});
 
+// The script line of a click in the middle of `button`, with the right button when `right`.
+std::string click_in(const layout::Rect& button, bool right = false);
+
 // Reads the counter at `place` off a 320 x 200 screen; -1 when a cell shows no digit.
 int read_counter(const uint8_t* screen, const layout::CounterPlace& place);
 
@@ -62,7 +65,7 @@ int read_counter(const uint8_t* screen, const layout::CounterPlace& place);
 void paint_block(EditorState& e, int block, uint8_t seed);
 
 // The 784 pixels of the preview at (10, 8).
-std::array<uint8_t, 784> preview_of(const uint8_t* screen);
+std::array<uint8_t, kFramePixels> preview_of(const uint8_t* screen);
 
 // Folder where scenario snapshots are written for looking at.
 std::filesystem::path shot_dir();
