@@ -7,7 +7,6 @@ namespace game {
 namespace {
 constexpr int16_t kHitRows = 4;      // strict: |dy| <= 3
 constexpr int16_t kHitColumns = 14;  // strict: |dx| <= 13
-constexpr int kRecycledSlot = 7;
 constexpr int16_t kShotCountAfterSlot7 = 7;
 constexpr int16_t kSpentShotY = 4;
 constexpr int16_t kExplosionStart = 4;
@@ -60,7 +59,7 @@ void collide_and_draw_enemies() {
             if (!shot_hits(enemy, shot)) continue;
             restore_on(Page::a, shot.x, shot.y);
             t.explosionCounter[e] = kExplosionStart;
-            if (s == kRecycledSlot) {
+            if (s == kLastShotSlot) {
                 shots.count = kShotCountAfterSlot7;
                 shot.y = 0;
             } else {

@@ -15,15 +15,16 @@ namespace game {
 // A 28 x 28 sprite in plane order (four groups of 196 bytes), colour 0 transparent.
 using PlanarSprite = std::array<uint8_t, kPlanarSpriteBytes>;
 
-constexpr int kPlayerSlots = 4;             // slots 0..3, frames 1..3 shown
-constexpr int kShotSlots = 6;               // slots 0..5, frames 1..5 shown
-constexpr int kEnemySlots = 6;              // slots 0..5, frames 1..3 shown
-constexpr int kExplosionSlots = 10;         // slots 1..9 used, slot 0 has no picture
-constexpr int kPathLength = 1000;           // X[0..999], Y[0..999]; index 1000 reads X as 0
-constexpr int kEnemyCount = 4;              // enemies in play
-constexpr int kShotTableSlots = 8;          // shot slots 0..7, slot 0 never fired
-constexpr int kKeyCount = 15;               // key flags kept by the keyboard handler
-constexpr int16_t kShotAnimationFirst = 2;  // the shot counter runs 2..11
+constexpr int kPlayerSlots = 4;                     // slots 0..3, frames 1..3 shown
+constexpr int kShotSlots = 6;                       // slots 0..5, frames 1..5 shown
+constexpr int kEnemySlots = 6;                      // slots 0..5, frames 1..3 shown
+constexpr int kExplosionSlots = 10;                 // slots 1..9 used, slot 0 has no picture
+constexpr int kPathLength = 1000;                   // X[0..999], Y[0..999]; index 1000 reads X as 0
+constexpr int kEnemyCount = 4;                      // enemies in play
+constexpr int kShotTableSlots = 8;                  // shot slots 0..7, slot 0 never fired
+constexpr int kLastShotSlot = kShotTableSlots - 1;  // reaching the top, it frees them all
+constexpr int kKeyCount = 15;                       // key flags kept by the keyboard handler
+constexpr int16_t kShotAnimationFirst = 2;          // the shot counter runs 2..11
 constexpr int16_t kShotAnimationLast = 11;
 constexpr int16_t kShotCountsPerFrame = 2;   // frame shown: counter / 2
 constexpr int16_t kEnemyAnimationFirst = 4;  // the enemy counter runs 4..15
@@ -70,11 +71,16 @@ struct Position {
     int16_t y = 0;
 };
 
+// The frames of the player's plane.
+constexpr int16_t kPlayerLevel = 1;
+constexpr int16_t kPlayerBankLeft = 2;
+constexpr int16_t kPlayerBankRight = 3;
+
 // The player's plane and the frame it shows.
 struct Player {
     int16_t x = 100;
     int16_t y = 100;
-    int16_t frame = 1;  // 1 level flight, 2 banking left, 3 banking right
+    int16_t frame = kPlayerLevel;
 };
 
 // The shots: slots 1..count - 1 are in flight; slot 0 is never fired.

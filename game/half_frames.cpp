@@ -43,7 +43,7 @@ void start_screen() {
     load_planar_picture("ORV.RZ1", state.logoPalette.data());  // a missing logo leaves black
     copy_page(kPageBStart, kPageAStart);
     copy_page(kStoreStart, kPageAStart);
-    state.player.frame = 1;
+    state.player.frame = kPlayerLevel;
     state.shotAnimation = kShotAnimationFirst;
     state.enemyAnimation = kEnemyAnimationFirst;
     state.enemies.explosionCounter.fill(0);

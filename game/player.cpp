@@ -10,20 +10,19 @@ namespace {
 constexpr int16_t kMinX = 4, kMaxX = 287;
 constexpr int16_t kMinY = 100, kMaxY = 170;
 constexpr int16_t kSideStep = 2;
-constexpr int16_t kLevel = 1, kBankLeft = 2, kBankRight = 3;
 }  // namespace
 
 void steer_player() {
     Player& p = state.player;
     const auto& keys = state.keys.flags;
-    p.frame = kLevel;
+    p.frame = kPlayerLevel;
     if (keys[kKeyLeft]) {
         p.x = static_cast<int16_t>(p.x - kSideStep);
-        p.frame = kBankLeft;
+        p.frame = kPlayerBankLeft;
     }
     if (keys[kKeyRight]) {
         p.x = static_cast<int16_t>(p.x + kSideStep);
-        p.frame = kBankRight;
+        p.frame = kPlayerBankRight;
     }
     if (keys[kKeyUp]) p.y = static_cast<int16_t>(p.y - 1);
     if (keys[kKeyDown]) p.y = static_cast<int16_t>(p.y + 1);

@@ -8,8 +8,6 @@ namespace {
 constexpr int16_t kShotStep = 2;
 constexpr int16_t kLowestMovingY = -32;  // below this a spent shot stays put
 constexpr int16_t kFireDelay = 7;
-constexpr int16_t kFullCount = 8;
-constexpr int kLastSlot = 7;
 constexpr int16_t kRecycleY = 3;
 constexpr int16_t kVisibleAboveY = 4;
 }  // namespace
@@ -27,7 +25,7 @@ void fire_shot() {
     if (!state.keys.flags[kKeyCtrl]) return;
     ShotTable& t = state.shots;
     t.fireCounter = static_cast<int16_t>(t.fireCounter + 1);
-    if (t.fireCounter > kFireDelay && t.count < kFullCount) {
+    if (t.fireCounter > kFireDelay && t.count < kShotTableSlots) {
         t.fireCounter = 0;
         t.slots[t.count] = {state.player.x, state.player.y};
         t.count = static_cast<int16_t>(t.count + 1);
@@ -40,9 +38,9 @@ void draw_shots(Page page, Page shownPage) {
     for (int s = 0; s < t.count; ++s) {
         const Position& shot = t.slots[s];
         if (shot.y > kVisibleAboveY) draw_on(page, shot.x, shot.y, frame);
-        if (t.slots[kLastSlot].y < kRecycleY && t.count == kFullCount) {
+        if (t.slots[kLastShotSlot].y < kRecycleY && t.count == kShotTableSlots) {
             t.count = 1;
-            restore_on(shownPage, t.slots[kLastSlot].x, 0);
+            restore_on(shownPage, t.slots[kLastShotSlot].x, 0);
             return;
         }
     }
