@@ -6,6 +6,7 @@
 
 #include "cp437.h"
 #include "dac.h"
+#include "mouse.h"
 #include "rom_font.h"
 #include "text_screen.h"
 
@@ -177,8 +178,8 @@ void Machine::host_pointer_moved(double x, double y) {
         mouse.y = y;
     } else {
         const double scale = double(mouse.sensitivity) / kOneToOneSensitivity;
-        mouse.x = std::clamp(mouse.x + dx * 2 * scale, 0.0, double(639));
-        mouse.y = std::clamp(mouse.y + dy * scale, 0.0, double(199));
+        mouse.x = std::clamp(mouse.x + dx * 2 * scale, 0.0, double(mouse::kMaxX));
+        mouse.y = std::clamp(mouse.y + dy * scale, 0.0, double(mouse::kMaxY));
         // The next motion starts from where the driver's pointer now stands; the window
         // moves the host pointer there too, so every corner stays within reach.
         mouse.hostX = mouse.x / 2;

@@ -60,6 +60,7 @@ struct DacState {
     uint8_t readIndex = 0, readComponent = 0;
 };
 
+// The mouse driver; the defaults are its state at power-on and after a reset.
 struct MouseState {
     bool installed = true;
     int counter = -1;                 // pointer shown at 0

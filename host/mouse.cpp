@@ -6,21 +6,17 @@ namespace host::mouse {
 
 namespace {
 constexpr uint16_t kDriverPresent = 0xFFFF;
-constexpr int kDefaultSensitivity = 50;
-constexpr int kDefaultThreshold = 64;
 }  // namespace
 
 uint16_t reset() {
-    auto& m = machine();
-    if (!m.mouse.installed) return 0;
-    auto& s = m.mouse;
-    s.counter = -1;
-    s.sensitivity = kDefaultSensitivity;
-    s.threshold = kDefaultThreshold;
-    s.x = 320;
-    s.y = 100;
-    s.hostX = 160;
-    s.hostY = 100;
+    auto& s = machine().mouse;
+    if (!s.installed) return 0;
+    // The driver's state at power-on (hidden, centred, speed 50); buttons held and an unread
+    // change stay as they are.
+    MouseState fresh;
+    fresh.buttons = s.buttons;
+    fresh.changed = s.changed;
+    s = fresh;
     return kDriverPresent;
 }
 

@@ -221,19 +221,16 @@ class SdlBackend : public Backend {
         SDL_GetWindowSize(window_, &width, &height);
         const ViewRect view = letterbox(width, height);
         double x = 0, y = 0;
-        window_to_screen(view, wx, wy, vga_width(), vga_height(), x, y);
+        window_to_screen(view, wx, wy, vga::kWidth, vga::kHeight, x, y);
         m.host_pointer_moved(x, y);
         if (m.mouse.sensitivity == kOneToOneSensitivity || view.width <= 0 || view.height <= 0)
             return;
         // At another speed the driver's pointer runs ahead of or behind the host pointer:
         // put the host pointer where the driver's stands so motion goes on from there.
-        const int tx = view.x + static_cast<int>(m.mouse.hostX * view.width / vga_width());
-        const int ty = view.y + static_cast<int>(m.mouse.hostY * view.height / vga_height());
+        const int tx = view.x + static_cast<int>(m.mouse.hostX * view.width / vga::kWidth);
+        const int ty = view.y + static_cast<int>(m.mouse.hostY * view.height / vga::kHeight);
         if (tx != wx || ty != wy) SDL_WarpMouseInWindow(window_, tx, ty);
     }
-
-    static int vga_width() { return vga::kWidth; }
-    static int vga_height() { return vga::kHeight; }
 
     void key(const SDL_KeyboardEvent& k, Machine& m) {
         const SDL_Scancode code = k.keysym.scancode;
