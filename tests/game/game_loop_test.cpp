@@ -38,8 +38,7 @@ class GameLoop : public ::testing::Test {
         machine = std::make_unique<host::TestMachine>(o);
         game::reset_game_state();
         game::load_game_data();
-        for (int e = 0; e < game::kEnemyCount; ++e)
-            state.enemies.pathIndex[e] = state.paths.startIndex[e];
+        state.enemies.pathIndex = state.paths.startIndex;
         game::start_screen();
     }
     // Both half-frames' work, without the display waits.
@@ -52,7 +51,6 @@ class GameLoop : public ::testing::Test {
         drive.put("game.dat", game_test::paths_file(std::vector<int16_t>(999, x),
                                                     std::vector<int16_t>(1000, y)));
     }
-    void SetUp() override {}
 };
 
 TEST_F(GameLoop, CtrlHeldFiresInTheEighthLoopThenEveryEighthAndNeverMoreThanSeven) {
