@@ -20,12 +20,12 @@ constexpr int kDirBytes = 40;      // room of a configured directory, terminator
 constexpr int kSelectedNameBytes = 13;
 
 // Buffer sizes of the box pictures, each room for a SavedRect of the box.
-constexpr size_t kConfirmBoxBytes = 15000;    // 181 x 81
-constexpr size_t kPalettePanelBytes = 29200;  // 319 x 91
-constexpr size_t kMessageBoxBytes = 4500;     // 109 x 39
-constexpr size_t kCanvasMenuBytes = 10600;    // 74 x 143
-constexpr size_t kSettingsBoxBytes = 11600;   // 191 x 60
-constexpr size_t kSaveUnderBytes = 29200;     // the largest area a box covers: 319 x 91
+constexpr size_t kConfirmBoxBytes = 15000;              // 181 x 81
+constexpr size_t kPalettePanelBytes = 29200;            // 319 x 91
+constexpr size_t kMessageBoxBytes = 4500;               // 109 x 39
+constexpr size_t kCanvasMenuBytes = 10600;              // 74 x 143
+constexpr size_t kSettingsBoxBytes = 11600;             // 191 x 60
+constexpr size_t kSaveUnderBytes = kPalettePanelBytes;  // the largest box covers 319 x 91
 
 // The one animation being edited.
 struct Animation {

@@ -12,6 +12,7 @@
 #include "editor/editor_state.h"
 #include "editor/layout.h"
 #include "host/run.h"
+#include "host/vga.h"
 #include "screen/dac_block.h"
 #include "screen/pixels.h"
 #include "shell_support.h"
@@ -20,7 +21,8 @@ namespace {
 
 using shell_test::TempDrive;
 
-constexpr int kSide = 28;
+constexpr int kSide = layout::kFrameSide;
+constexpr int kCellInside = 2;  // a click lands this far inside a zoomed cell
 
 // Where the scripts press.
 const std::string kEnter = "wait 1500\nclick 30 53\nwait 100\n";  // after the fade-in
@@ -44,10 +46,10 @@ std::string right(const std::string& click) {
 }
 
 int cell_x(int column) {
-    return 67 + 6 * column + 2;
+    return layout::kCanvasOrigin.x + layout::kCanvasPitch * column + kCellInside;
 }
 int cell_y(int row) {
-    return 9 + 6 * row + 2;
+    return layout::kCanvasOrigin.y + layout::kCanvasPitch * row + kCellInside;
 }
 
 // A left click on frame cell (row, column).
@@ -73,7 +75,7 @@ host::RunResult run_editor(const std::string& script, Seen& seen,
 }
 
 uint8_t pixel(const host::RunResult& r, int x, int y) {
-    return r.screen[y * 320 + x];
+    return r.screen[y * host::vga::kWidth + x];
 }
 
 int counter(const host::RunResult& r, const layout::CounterPlace& place) {
@@ -85,7 +87,8 @@ void expect_views_match(const host::RunResult& r, const Seen& s, int block) {
     for (int row = 0; row < kSide; ++row)
         for (int c = 0; c < kSide; ++c) {
             const uint8_t want = s.at(block, row, c);
-            ASSERT_EQ(pixel(r, 10 + c, 8 + row), want) << row << "," << c;
+            ASSERT_EQ(pixel(r, layout::kPreview.x + c, layout::kPreview.y + row), want)
+                << row << "," << c;
             ASSERT_EQ(pixel(r, cell_x(c), cell_y(row)), want) << row << "," << c;
         }
 }
