@@ -13,7 +13,6 @@ namespace {
 
 constexpr size_t kPictureSize = 768 + 64000;
 constexpr int kGlyphs = 95;
-constexpr int kRecord = 9;
 
 // Entries 1..255 of a palette block (bytes 0..764) hold 6-bit components.
 void expect_six_bit(const std::vector<uint8_t>& block, const std::string& name) {
@@ -71,25 +70,18 @@ TEST(DataFiles, IntroIsAPlanarPictureWithAPaletteOfItsOwn) {
 
 TEST(DataFiles, FontHasEveryGlyphWithAnAdvanceThatClearsItsInk) {
     const std::vector<uint8_t> font = read_drive_file("glyph.rz2");
-    ASSERT_EQ(font.size(), static_cast<size_t>(kGlyphs * kRecord));
+    ASSERT_EQ(font.size(), static_cast<size_t>(kGlyphs * kGlyphRecord));
     for (int g = 0; g < kGlyphs; ++g) {
-        const char ch = static_cast<char>(33 + g);
-        const auto advance = static_cast<int8_t>(font[static_cast<size_t>(g * kRecord + 8)]);
-        EXPECT_GE(advance, 1) << ch;
-        EXPECT_LE(advance, 8) << ch;
-        int width = 0;
-        for (int row = 0; row < 8; ++row)
-            for (int k = 0; k < 8; ++k)
-                if (font[static_cast<size_t>(g * kRecord + row)] & (1 << k))
-                    width = std::max(width, k + 1);
-        EXPECT_GT(width, 0) << ch << " draws nothing";
+        const char ch = static_cast<char>(kFirstGlyph + g);
+        const GlyphSize size = glyph_size(font, ch);
+        EXPECT_GE(size.advance, 1) << ch;
+        EXPECT_LE(size.advance, 8) << ch;
+        EXPECT_GT(size.inkWidth, 0) << ch << " draws nothing";
         // One clear column between neighbours.
-        EXPECT_LT(width, advance) << ch;
+        EXPECT_LT(size.inkWidth, size.advance) << ch;
     }
     // Narrow and wide letters.
-    auto advance_of = [&font](char ch) {
-        return static_cast<int8_t>(font[static_cast<size_t>((ch - 33) * kRecord + 8)]);
-    };
+    auto advance_of = [&font](char ch) { return glyph_size(font, ch).advance; };
     EXPECT_LT(advance_of('i'), advance_of('n'));
     EXPECT_LT(advance_of('l'), advance_of('A'));
     EXPECT_GT(advance_of('M'), advance_of('N'));

@@ -1,6 +1,7 @@
 // Reading the generated data files of the test drive, and screens put together from them.
 #pragma once
 
+#include <algorithm>
 #include <cstdint>
 #include <fstream>
 #include <iterator>
@@ -14,11 +15,31 @@ namespace data_test {
 inline constexpr int kWidth = 320;        // screen width in pixels
 inline constexpr int kHeight = 200;       // screen height in pixels
 inline constexpr int kPaletteSize = 768;  // the palette block ahead of the pixels
+inline constexpr int kFirstGlyph = 33;    // the font's first record is character 33
+inline constexpr int kGlyphRecord = 9;    // eight row bytes and a signed advance
 
 // The bytes of VELKO\<name> on the test drive; empty when it cannot be read.
 inline std::vector<uint8_t> read_drive_file(const std::string& name) {
     std::ifstream in(std::string(VELKO_TEST_DRIVE) + "/VELKO/" + name, std::ios::binary);
     return std::vector<uint8_t>((std::istreambuf_iterator<char>(in)), {});
+}
+
+// A glyph of the panel font: how far it moves the pen and how wide its ink is.
+struct GlyphSize {
+    int advance = 0;
+    int inkWidth = 0;  // columns from the pen to the rightmost ink column, inclusive
+};
+
+// The size of character `ch`'s record in the font file `font`.
+inline GlyphSize glyph_size(const std::vector<uint8_t>& font, int ch) {
+    const size_t at = static_cast<size_t>((ch - kFirstGlyph) * kGlyphRecord);
+    GlyphSize size;
+    size.advance = static_cast<int8_t>(font[at + 8]);
+    for (int row = 0; row < 8; ++row)
+        for (int k = 0; k < 8; ++k)
+            if (font[at + static_cast<size_t>(row)] & (1 << k))
+                size.inkWidth = std::max(size.inkWidth, k + 1);
+    return size;
 }
 
 // A 320 x 200 screen of palette indices.

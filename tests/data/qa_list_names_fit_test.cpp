@@ -10,27 +10,12 @@
 
 namespace {
 
+using data_test::glyph_size;
+using data_test::GlyphSize;
+using data_test::kGlyphRecord;
 using data_test::read_drive_file;
 
-constexpr int kFirstGlyph = 33;
-constexpr int kRecord = 9;          // eight rows and the advance
 constexpr int kNameCharacters = 8;  // a listed base name has at most eight characters
-
-struct GlyphSize {
-    int advance = 0;
-    int inkWidth = 0;  // columns from the pen to the rightmost ink column, inclusive
-};
-
-GlyphSize glyph_size(const std::vector<uint8_t>& font, int ch) {
-    const size_t at = static_cast<size_t>((ch - kFirstGlyph) * kRecord);
-    GlyphSize size;
-    size.advance = static_cast<int8_t>(font[at + 8]);
-    for (int row = 0; row < 8; ++row)
-        for (int k = 0; k < 8; ++k)
-            if (font[at + static_cast<size_t>(row)] & (1 << k))
-                size.inkWidth = std::max(size.inkWidth, k + 1);
-    return size;
-}
 
 // Names come from files the editor saved through its name entry: digits and the codes
 // 3Fh..60h ("?", "@", the capitals, "[", "\", "]", "^", "_", "`").
@@ -46,7 +31,7 @@ std::vector<int> name_characters() {
 // the list and left marks on the page-down button. Every name must end inside the list.
 TEST(QaListNamesFit, TheWidestEightCharacterNameEndsInsideTheFileList) {
     const std::vector<uint8_t> font = read_drive_file("glyph.rz2");
-    ASSERT_EQ(font.size(), static_cast<size_t>(95 * kRecord));
+    ASSERT_EQ(font.size(), static_cast<size_t>(95 * kGlyphRecord));
     int widestAdvance = 0;
     int widestInk = 0;
     for (int c : name_characters()) {
