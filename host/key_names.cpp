@@ -44,26 +44,30 @@ const std::map<std::string, KeyCode>& named_keys() {
     return keys;
 }
 
-// Unshifted and shifted characters of the main block, by scan code.
-constexpr const char* kRows[][2] = {
-    {"1234567890-=", "!@#$%^&*()_+"},   // 02h..0Dh
-    {"qwertyuiop[]", "QWERTYUIOP{}"},   // 10h..1Bh
-    {"asdfghjkl;'`", "ASDFGHJKL:\"~"},  // 1Eh..29h
-    {"\\zxcvbnm,./", "|ZXCVBNM<>?"},    // 2Bh..35h
-};
-constexpr uint8_t kRowStart[] = {0x02, 0x10, 0x1E, 0x2B};
+// Scan code set 1 to characters, unshifted and shifted.
+constexpr KeyChars kKeyChars[kMainBlockEnd] = {
+    {0, 0},     {27, 27},    {'1', '!'}, {'2', '@'}, {'3', '#'}, {'4', '$'},  {'5', '%'},
+    {'6', '^'}, {'7', '&'},  {'8', '*'}, {'9', '('}, {'0', ')'}, {'-', '_'},  {'=', '+'},
+    {8, 8},     {9, 9},      {'q', 'Q'}, {'w', 'W'}, {'e', 'E'}, {'r', 'R'},  {'t', 'T'},
+    {'y', 'Y'}, {'u', 'U'},  {'i', 'I'}, {'o', 'O'}, {'p', 'P'}, {'[', '{'},  {']', '}'},
+    {13, 13},   {0, 0},      {'a', 'A'}, {'s', 'S'}, {'d', 'D'}, {'f', 'F'},  {'g', 'G'},
+    {'h', 'H'}, {'j', 'J'},  {'k', 'K'}, {'l', 'L'}, {';', ':'}, {'\'', '"'}, {'`', '~'},
+    {0, 0},     {'\\', '|'}, {'z', 'Z'}, {'x', 'X'}, {'c', 'C'}, {'v', 'V'},  {'b', 'B'},
+    {'n', 'N'}, {'m', 'M'},  {',', '<'}, {'.', '>'}, {'/', '?'}, {0, 0},      {'*', '*'},
+    {0, 0},     {' ', ' '}};
 
 }  // namespace
 
+KeyChars key_chars(uint8_t scan) {
+    return scan < kMainBlockEnd ? kKeyChars[scan] : KeyChars{0, 0};
+}
+
 std::optional<KeyCode> key_for_char(char c) {
-    if (c == ' ') return KeyCode{0x39};
-    for (int row = 0; row < 4; ++row)
-        for (int shifted = 0; shifted < 2; ++shifted) {
-            const std::string chars = kRows[row][shifted];
-            const size_t at = chars.find(c);
-            if (at != std::string::npos)
-                return KeyCode{static_cast<uint8_t>(kRowStart[row] + at), false, shifted == 1};
-        }
+    if (c < ' ' || c > '~') return std::nullopt;  // printable ASCII only
+    for (uint8_t scan = 0; scan < kMainBlockEnd; ++scan) {
+        if (kKeyChars[scan].plain == c) return KeyCode{scan, false, false};
+        if (kKeyChars[scan].shifted == c) return KeyCode{scan, false, true};
+    }
     return std::nullopt;
 }
 

@@ -1,4 +1,5 @@
-// Names of PC keys and their set-1 scan codes, for scripts and the backends.
+// Names of PC keys, their set-1 scan codes and the characters they type, for scripts, the
+// backends and the BIOS keyboard.
 #pragma once
 
 #include <cstdint>
@@ -12,6 +13,14 @@ struct KeyCode {
     bool extended = false;  // sent with an E0h prefix (grey keys)
     bool shift = false;     // typing this character needs Shift held (for `type`)
 };
+
+// The characters a main-block key types on a US keyboard, without and with Shift (0: none).
+struct KeyChars {
+    char plain, shifted;
+};
+constexpr uint8_t kMainBlockEnd = 0x3A;  // the main block's make codes are 00h..39h
+// The characters of the key with make code `scan`; {0, 0} outside the main block.
+KeyChars key_chars(uint8_t scan);
 
 // A key by name: "Esc", "Enter", "Up", "KP8", "Ctrl", "RCtrl", "F1", "A", "7", "\\" ...
 // Names are case-insensitive; single characters name the key that types them.

@@ -6,6 +6,7 @@
 
 #include "cp437.h"
 #include "dac.h"
+#include "key_names.h"
 #include "mouse.h"
 #include "rom_font.h"
 #include "text_screen.h"
@@ -20,21 +21,6 @@ constexpr int64_t kTypematicDelayUs = 500000;  // first repeat after half a seco
 constexpr int64_t kTypematicRateUs = 92000;    // then about 10.9 a second
 constexpr uint8_t kBreakBit = 0x80;
 constexpr uint8_t kExtendedPrefix = 0xE0;
-
-// Scan code set 1 to characters, unshifted and shifted (0: no character).
-struct KeyChars {
-    char plain, shifted;
-};
-constexpr KeyChars kKeyChars[0x3A] = {
-    {0, 0},     {27, 27},    {'1', '!'}, {'2', '@'}, {'3', '#'}, {'4', '$'},  {'5', '%'},
-    {'6', '^'}, {'7', '&'},  {'8', '*'}, {'9', '('}, {'0', ')'}, {'-', '_'},  {'=', '+'},
-    {8, 8},     {9, 9},      {'q', 'Q'}, {'w', 'W'}, {'e', 'E'}, {'r', 'R'},  {'t', 'T'},
-    {'y', 'Y'}, {'u', 'U'},  {'i', 'I'}, {'o', 'O'}, {'p', 'P'}, {'[', '{'},  {']', '}'},
-    {13, 13},   {0, 0},      {'a', 'A'}, {'s', 'S'}, {'d', 'D'}, {'f', 'F'},  {'g', 'G'},
-    {'h', 'H'}, {'j', 'J'},  {'k', 'K'}, {'l', 'L'}, {';', ':'}, {'\'', '"'}, {'`', '~'},
-    {0, 0},     {'\\', '|'}, {'z', 'Z'}, {'x', 'X'}, {'c', 'C'}, {'v', 'V'},  {'b', 'B'},
-    {'n', 'N'}, {'m', 'M'},  {',', '<'}, {'.', '>'}, {'/', '?'}, {0, 0},      {'*', '*'},
-    {0, 0},     {' ', ' '}};
 
 constexpr uint8_t kScanCtrl = 0x1D, kScanLeftShift = 0x2A, kScanRightShift = 0x36, kScanAlt = 0x38,
                   kScanCapsLock = 0x3A, kScanKeypadMinus = 0x4A, kScanKeypadPlus = 0x4E,
@@ -265,8 +251,8 @@ void Machine::bios_translate(uint8_t byte) {
     if (extended) {
         if (scan == kScanEnter) ch = 13;
         if (scan == kScanSlash) ch = '/';
-    } else if (scan < 0x3A) {
-        ch = shift ? kKeyChars[scan].shifted : kKeyChars[scan].plain;
+    } else if (scan < kMainBlockEnd) {
+        ch = shift ? key_chars(scan).shifted : key_chars(scan).plain;
         if (ch >= 'a' && ch <= 'z' && k.capsLock)
             ch = static_cast<char>(ch - 'a' + 'A');
         else if (ch >= 'A' && ch <= 'Z' && k.capsLock)
