@@ -138,11 +138,7 @@ bool act(CanvasMode& mode, int i, bool left) {
         read_dac_block(editor().workingPalette);
         return false;
     }
-    mode.red = wrap_component(mode.red);
-    mode.green = wrap_component(mode.green);
-    mode.blue = wrap_component(mode.blue);
-    set_dac_colour(static_cast<uint8_t>(mode.colour), static_cast<uint8_t>(mode.red),
-                   static_cast<uint8_t>(mode.green), static_cast<uint8_t>(mode.blue));
+    write_dac_components(mode.colour, mode.red, mode.green, mode.blue);
     draw_all_counters(mode);
     return true;
 }

@@ -2,6 +2,7 @@
 
 #include "editor/layout.h"
 #include "host/bios.h"
+#include "screen/dac_block.h"
 
 namespace {
 constexpr uint8_t kLastPanelColour = 15;
@@ -34,6 +35,14 @@ void read_dac_components(int colour, int8_t& red, int8_t& green, int8_t& blue) {
     red = static_cast<int8_t>(r);
     green = static_cast<int8_t>(g);
     blue = static_cast<int8_t>(b);
+}
+
+void write_dac_components(int colour, int8_t& red, int8_t& green, int8_t& blue) {
+    red = wrap_component(red);
+    green = wrap_component(green);
+    blue = wrap_component(blue);
+    set_dac_colour(static_cast<uint8_t>(colour), static_cast<uint8_t>(red),
+                   static_cast<uint8_t>(green), static_cast<uint8_t>(blue));
 }
 
 bool pickable_colour(uint8_t colour) {

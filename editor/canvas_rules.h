@@ -28,6 +28,9 @@ int8_t wrap_component(int value);
 // Reads DAC entry `colour` (0..255) into the three components, 0..63 each: the values the
 // canvas menu and the palette box step from.
 void read_dac_components(int colour, int8_t& red, int8_t& green, int8_t& blue);
+// Wraps the three stepped components into 0..63 (wrap_component) and writes them to DAC
+// entry `colour` (0..255).
+void write_dac_components(int colour, int8_t& red, int8_t& green, int8_t& blue);
 
 // True for colours the right button may pick: 0 and the user colours above 15.
 bool pickable_colour(uint8_t colour);

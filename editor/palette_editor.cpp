@@ -109,13 +109,9 @@ int handle_button(DialogUi& ui, int i, uint16_t b, int yOffset) {
     if (i == pb::kDarken) darken(ui, !left);
     if (i == pb::kClose && left) return kPaletteChoseNothing;
 
-    ui.red = wrap_component(ui.red);
-    ui.green = wrap_component(ui.green);
-    ui.blue = wrap_component(ui.blue);
     // Written back on every click, so the current colour survives a black-out or a revert
     // only as far as its components were read before.
-    set_dac_colour(static_cast<uint8_t>(ui.currentColour), static_cast<uint8_t>(ui.red),
-                   static_cast<uint8_t>(ui.green), static_cast<uint8_t>(ui.blue));
+    write_dac_components(ui.currentColour, ui.red, ui.green, ui.blue);
     if (i == pb::kRamp && left && ui.rangeEnd != ui.rangeStart) make_gradient(ui);
     ui.rangeStart = wrap_colour(ui.rangeStart);
     ui.rangeEnd = wrap_colour(ui.rangeEnd);
