@@ -25,12 +25,13 @@ enum Ramp : uint8_t {
     kHostile = 128,
     kSky = 144,
 };
-constexpr uint8_t kRampLength = 16;
+constexpr uint8_t kRampLength = 16;  // entries of one ramp
 // Entry `shade` (0 dark .. 15 light) of a ramp.
 constexpr uint8_t shade(Ramp ramp, int level) {
     return static_cast<uint8_t>(ramp + (level < 0 ? 0 : level > 15 ? 15 : level));
 }
 
+// A sprite frame: 28 rows of 28 palette indices.
 using Frame = std::array<uint8_t, kFramePixels>;
 
 // The game palette as a Palette block (entry k at bytes 3(k - 1)..3(k - 1) + 2).

@@ -9,19 +9,18 @@ bool write_game_files(const Output& out) {
     constexpr const char* kDir = "VELKO/ANIM";
     constexpr uint16_t kDelay = 60;  // milliseconds a frame when played in the editor
     const auto palette = game_palette();
+    const struct {
+        const char* name;
+        std::vector<Frame> frames;
+    } animations[] = {{"PLANE1.VKA", player_frames()},
+                      {"FIRE02.VKA", shot_frames()},
+                      {"ENM01.VKA", enemy_frames()},
+                      {"EXPLODE.VKA", explosion_frames()}};
     bool ok = true;
-    ok = out.write(kDir, "PLANE1.VKA", animation_file(palette, player_frames(), kDelay),
-                   Output::Kind::user) &&
-         ok;
-    ok = out.write(kDir, "FIRE02.VKA", animation_file(palette, shot_frames(), kDelay),
-                   Output::Kind::user) &&
-         ok;
-    ok = out.write(kDir, "ENM01.VKA", animation_file(palette, enemy_frames(), kDelay),
-                   Output::Kind::user) &&
-         ok;
-    ok = out.write(kDir, "EXPLODE.VKA", animation_file(palette, explosion_frames(), kDelay),
-                   Output::Kind::user) &&
-         ok;
+    for (const auto& a : animations)
+        ok = out.write(kDir, a.name, animation_file(palette, a.frames, kDelay),
+                       Output::Kind::user) &&
+             ok;
     ok = out.write(kDir, "game.dat", enemy_paths_file(), Output::Kind::program) && ok;
     ok = out.write(kDir, "ORV.RZ1", planar_picture_file(palette, background_picture()),
                    Output::Kind::program) &&
