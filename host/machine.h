@@ -120,6 +120,7 @@ class Machine {
     // An input poll found nothing new: ends the run when the script is over, else waits
     // for the next input or tick.
     void idle_poll();
+    // First microsecond of 70 Hz display tick `tick`, and the tick a moment lies in.
     static int64_t tick_start(int64_t tick) { return (tick * 1000000 + 69) / 70; }
     static int64_t tick_of(int64_t us) { return us * 70 / 1000000; }
 
@@ -133,7 +134,7 @@ class Machine {
     // Display: the picture as shown now (graphics through the DAC, or the text screen),
     // with the mouse pointer drawn over it when visible.
     Picture render(bool withPointer);
-    // Terminal mirror of text output.
+    // Adds text to the run's standard output, and writes it to the terminal unless quiet.
     void echo(const std::string& utf8);
 
     VgaState vga;
@@ -141,14 +142,14 @@ class Machine {
     MouseState mouse;
     KeyboardState keyboard;
     TextState text;
-    std::map<uint16_t, OpenFile> files;
-    std::vector<sound::PlayedPiece> sounds;
-    std::array<uint8_t, 256> mixer{};
-    bool closeRequested = false;
-    std::string output;
-    int64_t bytesWritten = 0;
-    int64_t lastTick = -1;
-    uint64_t presentedTicks = 0;
+    std::map<uint16_t, OpenFile> files;      // open DOS handles
+    std::vector<sound::PlayedPiece> sounds;  // every playback request of the run
+    std::array<uint8_t, 256> mixer{};        // sound card mixer registers
+    bool closeRequested = false;             // the window (or script) asked to close
+    std::string output;                      // standard output so far, UTF-8
+    int64_t bytesWritten = 0;                // file bytes written, for the disk-full limit
+    int64_t lastTick = -1;                   // display tick sync() last presented
+    uint64_t presentedTicks = 0;             // display ticks presented so far
 
    private:
     void deliver_keyboard_bytes();

@@ -28,8 +28,8 @@ struct RunOptions {
     bool fullscreen = false;        // SDL: start in fullscreen
     bool echoText = true;           // mirror the text screen to standard output
     int64_t maxVirtualMs = 0;       // headless: stop after this much virtual time (0: no limit)
-    int64_t diskFreeBytes =
-        -1;  // >= 0: the drive holds only this many more bytes (disk-full tests)
+    // >= 0: the drive holds only this many more bytes (disk-full tests).
+    int64_t diskFreeBytes = -1;
 };
 
 // What a finished run left behind; filled for every backend.
