@@ -133,7 +133,7 @@ int big_width(std::string_view text, int scale) {
 // A title line in chrome letters with a dark outline and a drop shadow.
 void chrome_title(Bitmap& b, std::string_view text, int y, int scale) {
     const int x = (kScreenWidth - big_width(text, scale)) / 2;
-    const int height = 2 * 6 * scale;  // capitals stand on six glyph rows
+    const int height = 2 * kGlyphCapHeight * scale;
     big_text(text, x + 3, y + 3, scale, [&](int px, int py) { b.put(px, py, kShadow); });
     big_text(text, x, y, scale, [&](int px, int py) {
         for (int dy = -1; dy <= 1; ++dy)

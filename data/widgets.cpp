@@ -2,6 +2,7 @@
 
 #include <algorithm>
 
+#include "glyph_font.h"
 #include "panel_palette.h"
 
 namespace datagen {
@@ -11,8 +12,7 @@ using layout::kColourBoxBack;
 using layout::kColourLabel;
 using layout::kColourLightEdge;
 
-constexpr int kGlyphCapHeight = 6;  // capitals and digits stand on glyph rows 0..5
-constexpr int kCounterCells = 5;    // a counter field has five cell places
+constexpr int kCounterCells = 5;  // a counter field has five cell places
 constexpr int kCellPitch = 5;
 constexpr int kCellWidth = 4;
 constexpr int kCellHeight = 5;
