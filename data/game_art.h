@@ -6,11 +6,12 @@
 #include <vector>
 
 #include "bitmap.h"
+#include "editor/layout.h"
 #include "panel_palette.h"
 
 namespace datagen::game_art {
 
-constexpr int kSide = 28;  // sprite frames are 28 x 28
+constexpr int kSide = layout::kFrameSide;  // sprite frames are 28 x 28
 constexpr int kFramePixels = kSide * kSide;
 
 // Colour ramps of the game palette: 16 entries each, dark to light, from entry `first`.
