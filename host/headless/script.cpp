@@ -9,8 +9,9 @@ namespace host {
 
 namespace {
 
-constexpr int64_t kClickHoldUs = 40000;  // a click holds the button 40 ms, then waits 40 ms
-constexpr int64_t kKeyHoldUs = 20000;    // a typed key is held 20 ms, then 20 ms to the next
+constexpr int64_t kClickHoldUs = 40000;   // a click holds the button 40 ms, then waits 40 ms
+constexpr int64_t kKeyHoldUs = 20000;     // a typed key is held 20 ms, then 20 ms to the next
+constexpr uint8_t kScanLeftShift = 0x2A;  // held for the characters that need Shift
 
 bool parse_int(const std::string& word, int& value) {
     try {
@@ -50,33 +51,22 @@ bool parse_script(const std::string& text, Script& script, std::string& error) {
         e.line = number;
         script.events.push_back(e);
     };
-    auto add_key = [&](const KeyCode& key) {
+    auto add_key_event = [&](uint8_t scan, bool extended, bool down, int64_t timeUs) {
         ScriptEvent e;
         e.kind = ScriptEvent::Kind::key;
-        e.scan = key.scan;
-        e.extended = key.extended;
-        const KeyCode shift{0x2A};
-        if (key.shift) {
-            ScriptEvent s = e;
-            s.scan = shift.scan;
-            s.extended = false;
-            s.down = true;
-            s.timeUs = now;
-            add(s);
-        }
-        e.down = true;
-        e.timeUs = now;
+        e.scan = scan;
+        e.extended = extended;
+        e.down = down;
+        e.timeUs = timeUs;
         add(e);
-        e.down = false;
-        e.timeUs = now + kKeyHoldUs;
-        add(e);
-        if (key.shift) {
-            ScriptEvent s = e;
-            s.scan = shift.scan;
-            s.extended = false;
-            s.down = false;
-            add(s);
-        }
+    };
+    // A typed key: pressed now (inside Shift when it needs it), released kKeyHoldUs later.
+    auto add_key = [&](const KeyCode& key) {
+        const int64_t release = now + kKeyHoldUs;
+        if (key.shift) add_key_event(kScanLeftShift, false, true, now);
+        add_key_event(key.scan, key.extended, true, now);
+        add_key_event(key.scan, key.extended, false, release);
+        if (key.shift) add_key_event(kScanLeftShift, false, false, release);
         now += 2 * kKeyHoldUs;
     };
     while (std::getline(lines, line)) {
@@ -146,15 +136,10 @@ bool parse_script(const std::string& text, Script& script, std::string& error) {
             for (const std::string& name : args) {
                 const auto key = key_by_name(name);
                 if (!key) return fail("unknown key '" + name + "'");
-                if (command == "key") {
+                if (command == "key")
                     add_key(*key);
-                } else {
-                    e.kind = ScriptEvent::Kind::key;
-                    e.scan = key->scan;
-                    e.extended = key->extended;
-                    e.down = command == "keydown";
-                    add(e);
-                }
+                else
+                    add_key_event(key->scan, key->extended, command == "keydown", now);
             }
         } else if (command == "type") {
             // Everything after the command word, as written (comments do not apply).
