@@ -16,8 +16,8 @@ inline constexpr uint8_t kColourAltUnlit = 13;   // unlit segments of colour-14 
 inline constexpr uint8_t kColourWhite = 15;      // highlights
 
 inline constexpr int kPaletteBlockSize = 768;  // entries 1..255 as RGB, then 3 spare bytes
-inline constexpr int kFirstUserColour = 16;
-inline constexpr int kMaxComponent = 63;  // DAC components are 6-bit
+inline constexpr int kFirstUserColour = 16;    // entries 16..255 are the user's colours
+inline constexpr int kMaxComponent = 63;       // DAC components are 6-bit
 
 // The 768-byte palette block (entry k at bytes 3(k - 1)..3(k - 1) + 2) of the panel pictures.
 const std::vector<uint8_t>& panel_palette();
