@@ -26,6 +26,12 @@ constexpr uint8_t kScanCtrl = 0x1D, kScanLeftShift = 0x2A, kScanRightShift = 0x3
                   kScanCapsLock = 0x3A, kScanKeypadMinus = 0x4A, kScanKeypadPlus = 0x4E,
                   kScanEnter = 0x1C, kScanSlash = 0x35;
 
+// A text cell on the display: 8 pixels wide, the font's 8 rows each shown twice.
+constexpr int kCellWidth = 8;
+constexpr int kCellHeight = 16;
+// Pixel rows of a cell the underline cursor lights.
+constexpr int kCursorTop = 13, kCursorBottom = 14;
+
 // CGA text colours as 8-bit RGB.
 constexpr uint8_t kTextColours[16][3] = {
     {0, 0, 0},     {0, 0, 170},     {0, 170, 0},    {0, 170, 170},  {170, 0, 0},   {170, 0, 170},
@@ -282,23 +288,26 @@ void Machine::bios_translate(uint8_t byte) {
 Picture Machine::render(bool withPointer) {
     Picture f;
     if (vga.mode != kGraphicsMode) {
-        f.width = 640;
-        f.height = 400;
-        f.rgb.assign(size_t(640) * 400 * 3, 0);
-        const bool blinkOn = (tick_of(now_us()) / 16) % 2 == 0;
-        for (int row = 0; row < 25; ++row)
-            for (int col = 0; col < 80; ++col) {
+        constexpr int kTextWidth = text::kColumns * kCellWidth;
+        f.width = kTextWidth;
+        f.height = text::kRows * kCellHeight;
+        f.rgb.assign(size_t(f.width) * f.height * 3, 0);
+        const bool blinkOn = (tick_of(now_us()) / kCursorBlinkTicks) % 2 == 0;
+        for (int row = 0; row < text::kRows; ++row)
+            for (int col = 0; col < text::kColumns; ++col) {
                 const uint8_t attr = text.attrs[row][col];
                 const uint8_t* glyph = rom_glyph(text.chars[row][col]);
                 const bool cursorHere =
                     text.cursorVisible && row == text.row && col == text.column && blinkOn;
-                for (int y = 0; y < 16; ++y) {
+                for (int y = 0; y < kCellHeight; ++y) {
                     const uint8_t bits = glyph[y / 2];
-                    for (int x = 0; x < 8; ++x) {
+                    for (int x = 0; x < kCellWidth; ++x) {
                         bool on = (bits >> (7 - x)) & 1;
-                        if (cursorHere && y >= 13 && y <= 14) on = true;
+                        if (cursorHere && y >= kCursorTop && y <= kCursorBottom) on = true;
                         const uint8_t* c = kTextColours[on ? (attr & 0x0F) : ((attr >> 4) & 0x07)];
-                        uint8_t* px = &f.rgb[(size_t(row * 16 + y) * 640 + col * 8 + x) * 3];
+                        uint8_t* px = &f.rgb[(size_t(row * kCellHeight + y) * kTextWidth +
+                                              col * kCellWidth + x) *
+                                             3];
                         px[0] = c[0];
                         px[1] = c[1];
                         px[2] = c[2];

@@ -33,6 +33,8 @@ constexpr int64_t kRetraceUs = 1000;
 constexpr int kOneToOneSensitivity = 50;
 // BIOS video mode of the 256-colour display; every other mode shows the text screen.
 constexpr uint8_t kGraphicsMode = 0x13;
+// Display ticks the text cursor stays on, then off.
+constexpr int64_t kCursorBlinkTicks = 16;
 // Sequencer memory mode bit: chained (mode 13h) memory.
 constexpr uint8_t kChain4Bit = 0x08;
 

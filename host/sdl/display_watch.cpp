@@ -8,8 +8,6 @@ namespace host {
 
 namespace {
 
-constexpr int64_t kBlinkTicks = 16;  // the text cursor's half period, as render() draws it
-
 template <typename T>
 void append(std::vector<uint8_t>& out, const T& value) {
     const auto* bytes = reinterpret_cast<const uint8_t*>(&value);
@@ -38,7 +36,7 @@ std::vector<uint8_t> display_state(const Machine& m, int64_t tick) {
         append(s, m.text.cursorVisible);
         append(s, m.text.column);
         append(s, m.text.row);
-        append(s, tick / kBlinkTicks % 2);
+        append(s, tick / kCursorBlinkTicks % 2);
     }
     return s;
 }
