@@ -76,9 +76,7 @@ uint16_t fill_find(FindData& data) {
     const auto entries = listing(data.pattern, data.searchAttributes, namePattern);
     if (data.cursor >= int(entries.size())) return kNoMoreFiles;
     const auto& entry = entries[size_t(data.cursor++)];
-    std::string name = entry.path().filename().string();
-    std::transform(name.begin(), name.end(), name.begin(),
-                   [](unsigned char c) { return static_cast<char>(std::toupper(c)); });
+    const std::string name = dos_upper(entry.path().filename().string());
     std::memset(data.name, 0, sizeof data.name);
     std::memcpy(data.name, name.data(), std::min(name.size(), sizeof data.name - 1));
     std::error_code ec;

@@ -24,11 +24,6 @@ bool valid_name_char(char c, bool allowWildcards) {
     return std::string_view("!#$%&'()-@^_`{}~").find(c) != std::string_view::npos;
 }
 
-std::string upper(std::string s) {
-    for (char& c : s) c = static_cast<char>(std::toupper(static_cast<unsigned char>(c)));
-    return s;
-}
-
 // Splits "NAME.EXT" into its two fields; false when the text is not an 8.3 name.
 bool split_83(const std::string& name, std::string& base, std::string& ext, bool allowWildcards,
               bool truncate) {
@@ -50,7 +45,7 @@ bool split_83(const std::string& name, std::string& base, std::string& ext, bool
 std::optional<std::string> dos_component(const std::string& part, bool allowWildcards) {
     std::string base, ext;
     if (!split_83(part, base, ext, allowWildcards, true)) return std::nullopt;
-    return upper(ext.empty() ? base : base + "." + ext);
+    return dos_upper(ext.empty() ? base : base + "." + ext);
 }
 
 // The host entry in `dir` whose name is `dosName` ignoring case, if any.
@@ -58,12 +53,17 @@ std::optional<fs::path> find_entry(const fs::path& dir, const std::string& dosNa
     std::error_code ec;
     for (fs::directory_iterator it(dir, ec), end; !ec && it != end; it.increment(ec)) {
         const std::string name = it->path().filename().string();
-        if (is_dos_name(name) && upper(name) == dosName) return it->path();
+        if (is_dos_name(name) && dos_upper(name) == dosName) return it->path();
     }
     return std::nullopt;
 }
 
 }  // namespace
+
+std::string dos_upper(std::string s) {
+    for (char& c : s) c = static_cast<char>(std::toupper(static_cast<unsigned char>(c)));
+    return s;
+}
 
 bool is_dos_name(const std::string& name) {
     std::string base, ext;
@@ -148,8 +148,8 @@ bool dos_wildcard_match(const std::string& pattern, const std::string& name) {
         return field.substr(0, width);
     };
     std::string pb, pe, nb, ne;
-    fields(upper(pattern), pb, pe);
-    fields(upper(name), nb, ne);
+    fields(dos_upper(pattern), pb, pe);
+    fields(dos_upper(name), nb, ne);
     pb = expand(pb, kBaseLength);
     pe = expand(pe, kExtensionLength);
     nb.resize(kBaseLength, ' ');

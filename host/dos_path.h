@@ -8,6 +8,9 @@
 
 namespace host {
 
+// `s` with ASCII letters in upper case, as DOS keeps names.
+std::string dos_upper(std::string s);
+
 // True when `name` is a valid DOS 8.3 name (upper or lower case), e.g. "WALK.VKA".
 bool is_dos_name(const std::string& name);
 
