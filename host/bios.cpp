@@ -5,7 +5,6 @@
 namespace host::bios {
 
 namespace {
-constexpr uint8_t kMode13h = 0x13;
 constexpr uint8_t kTextMode40 = 0x00, kTextMode80Grey = 0x02, kTextMode80 = 0x03;
 constexpr uint8_t kVgaAbsentBit = 0x01;
 constexpr uint16_t kEquipmentBase = 0x0020;  // 80 x 25 colour display, no drives counted
@@ -16,7 +15,7 @@ constexpr uint16_t kDataSegment = 0x1A2F;  // where a small DOS program's data w
 void set_video_mode(uint8_t mode) {
     auto& m = machine();
     auto& v = m.vga;
-    if (mode == kMode13h) {
+    if (mode == kGraphicsMode) {
         v.mode = mode;
         v.linear.fill(0);
         for (auto& plane : v.planes) plane.fill(0);
