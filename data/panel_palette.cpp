@@ -3,6 +3,8 @@
 #include <algorithm>
 #include <cmath>
 
+#include "screen/file_layout.h"
+
 namespace datagen {
 namespace {
 
@@ -48,11 +50,7 @@ constexpr Rgb kHues[14] = {
 };
 
 constexpr int kRampLength = 16;
-constexpr const char kSignature[] = "1995 * RZ * ";
-constexpr int kSignatureSize = 12;
-constexpr int kUserBlockOffset = 3 * (kFirstUserColour - 1);  // entry 16 in a palette block
-constexpr int kUserBlockSize = 720;                           // entries 16..255
-constexpr int kDarkSteps = 10;                                // shades from dark up to the full hue
+constexpr int kDarkSteps = 10;       // shades from dark up to the full hue
 constexpr double kPastelMix = 0.75;  // how far the last shade goes towards white
 
 int to_component(double v) {
@@ -96,10 +94,10 @@ void set_entry(std::vector<uint8_t>& block, int k, int red, int green, int blue)
 
 std::vector<uint8_t> palette_file(const std::vector<uint8_t>& block) {
     std::vector<uint8_t> bytes;
-    bytes.reserve(kSignatureSize + kUserBlockSize);
-    bytes.insert(bytes.end(), kSignature, kSignature + kSignatureSize);
-    bytes.insert(bytes.end(), block.begin() + kUserBlockOffset,
-                 block.begin() + kUserBlockOffset + kUserBlockSize);
+    bytes.reserve(kPaletteFileBytes);
+    bytes.insert(bytes.end(), kFileSignature, kFileSignature + kSignatureBytes);
+    bytes.insert(bytes.end(), block.begin() + kPaletteUserBytesAt,
+                 block.begin() + kPaletteUserBytesAt + kFileColourBytes);
     return bytes;
 }
 

@@ -6,9 +6,6 @@
 #include "editor/frame_commands.h"
 #include "screen/blocks.h"
 
-const uint8_t kFileSignature[kSignatureBytes] = {0x31, 0x39, 0x39, 0x35, 0x20, 0x2A,
-                                                 0x20, 0x52, 0x5A, 0x20, 0x2A, 0x20};
-
 namespace {
 
 constexpr size_t kCountAt = 732;

@@ -6,19 +6,10 @@
 #include <cstdint>
 
 #include "editor/editor_state.h"
+#include "screen/file_layout.h"
 
-constexpr size_t kSignatureBytes = 12;      // "1995 * RZ * ", no terminator
-constexpr size_t kFileColourBytes = 720;    // DAC entries 16..255, three bytes each
-constexpr size_t kFileColoursAt = 12;       // where the colours stand in both file kinds
-constexpr size_t kPaletteUserBytesAt = 45;  // entry 16's red byte in a Palette block
 constexpr size_t kPaletteRefreshEnd = 768;  // loads copy bytes 45..767 to the reference palette
-constexpr size_t kAnimHeaderBytes = 737;    // signature, colours, count, speed, loop flag
-constexpr size_t kFrameRecordBytes = 802;   // a delay word and a Frame block
-constexpr size_t kPaletteFileBytes = 732;
 constexpr size_t kMaxAnimFileBytes = kAnimHeaderBytes + kFrameRecordBytes * kMaxFrames;
-
-// The twelve signature bytes both file kinds begin with.
-extern const uint8_t kFileSignature[kSignatureBytes];
 
 // Bytes of an animation file holding `frameCount` frames.
 constexpr size_t animation_file_bytes(int frameCount) {
