@@ -2,6 +2,7 @@
 
 #include <algorithm>
 
+#include "editor/digit_masks.h"
 #include "glyph_font.h"
 #include "panel_palette.h"
 
@@ -16,7 +17,6 @@ constexpr int kCounterCells = 5;  // a counter field has five cell places
 constexpr int kCellPitch = 5;
 constexpr int kCellWidth = 4;
 constexpr int kCellHeight = 5;
-constexpr uint8_t kDigitMasks[10] = {0x5F, 0x06, 0x3B, 0x2F, 0x66, 0x6D, 0x7D, 0x07, 0x7F, 0x6F};
 
 // The raised look in the editor's order: right and bottom first, then top and left.
 void raised_edges(Bitmap& b, const layout::Rect& r) {

@@ -7,11 +7,6 @@
 
 namespace {
 
-// Segment bits: 1 top, 2 upper right, 4 lower right, 8 bottom, 16 lower left, 32 middle,
-// 64 upper left.
-constexpr uint8_t kDigitMasks[kDigitCount] = {0x5F, 0x06, 0x3B, 0x2F, 0x66,
-                                              0x6D, 0x7D, 0x07, 0x7F, 0x6F};
-
 // Reads the font file into `font`; a missing or short file leaves the rest 0.
 void load_glyph_font(GlyphFont& font) {
     uint16_t handle = 0;

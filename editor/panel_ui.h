@@ -4,11 +4,12 @@
 
 #include <cstdint>
 
+#include "editor/digit_masks.h"
+
 constexpr int kGlyphRecordBytes = 9;       // eight row bytes, then the signed advance
 constexpr int kGlyphFontRecords = 100;     // room in memory; the file fills 95 of them
 constexpr uint16_t kGlyphFileBytes = 855;  // 95 records for the characters 33..127
 constexpr int kTextBufferBytes = 40;
-constexpr int kDigitCount = 10;
 constexpr char kFontFile[] = "glyph.rz2";  // the panel font, in the current directory
 
 // The last mouse reading of one PanelUi; changed only by the mouse layer's reads.
