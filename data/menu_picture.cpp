@@ -21,10 +21,10 @@ void draw_canvas(Bitmap& b) {
     const Region lattice{kCanvasArea.left - 1, kCanvasArea.top - 1, kCanvasArea.right + 1,
                          kCanvasArea.bottom + 1};
     recessed(b, lattice, kColourGrid);
-    for (int r = 0; r < kFrameSide; ++r)
-        for (int c = 0; c < kFrameSide; ++c) {
-            const int x = kCanvasOrigin.x + kCanvasPitch * c;
-            const int y = kCanvasOrigin.y + kCanvasPitch * r;
+    for (int r = 0; r < layout::kFrameSide; ++r)
+        for (int c = 0; c < layout::kFrameSide; ++c) {
+            const int x = kCanvasOrigin.x + layout::kCanvasPitch * c;
+            const int y = kCanvasOrigin.y + layout::kCanvasPitch * r;
             b.fill(x, y, x + kCanvasCell - 1, y + kCanvasCell - 1, 0);
         }
 }
@@ -48,7 +48,9 @@ void draw_file_list(Bitmap& b) {
 }
 
 void draw_left_column(Bitmap& b) {
-    recessed(b, {kPreview.x, kPreview.y, kPreview.x + kFrameSide - 1, kPreview.y + kFrameSide - 1},
+    recessed(b,
+             {kPreview.x, kPreview.y, kPreview.x + layout::kFrameSide - 1,
+              kPreview.y + layout::kFrameSide - 1},
              0);
     icon_button(b, button(pb::kMirrorLeftRight), icons::kMirrorLeftRight);
     icon_button(b, button(pb::kMirrorTopBottom), icons::kMirrorTopBottom);

@@ -7,6 +7,9 @@
 #include <array>
 #include <cstdint>
 
+#include "screen/blocks.h"
+#include "screen/frame_views.h"
+
 namespace layout {
 
 // A button or other clickable area: it covers x..x + w and y..y + h, both edges included, so
@@ -69,13 +72,14 @@ inline constexpr uint8_t kColourCounterAlt = 14;  // the other counters, range m
 // ---------------------------------------------------------------------------------------
 // Fixed frame views shared by the panel and the screen primitives.
 
-inline constexpr int kFrameSide = 28;                     // a frame is 28 x 28 pixels
-inline constexpr Point kPreview{10, 8};                   // top-left of the 1:1 preview
-inline constexpr Point kCanvasOrigin{67, 9};              // top-left of zoomed cell (0, 0)
-inline constexpr int kCanvasPitch = 6;                    // zoomed cells stand 6 pixels apart
-inline constexpr int kCanvasCell = 5;                     // a zoomed cell is 5 x 5 pixels
-inline constexpr Region kCanvasArea{67, 9, 233, 175};     // the whole zoomed canvas
-inline constexpr Region kFileListArea{240, 8, 299, 126};  // file list region, background 0
+// The screen primitives own these values; the layout names them for the panel's users.
+inline constexpr int kFrameSide = ::kFrameSide;                // a frame is 28 x 28 pixels
+inline constexpr Point kPreview{kPreviewX, kPreviewY};         // top-left of the 1:1 preview
+inline constexpr Point kCanvasOrigin{::kCanvasX, ::kCanvasY};  // top-left of zoomed cell (0, 0)
+inline constexpr int kCanvasPitch = ::kCanvasPitch;            // zoomed cells 6 pixels apart
+inline constexpr int kCanvasCell = kCanvasSquare;              // a zoomed cell is 5 x 5 pixels
+inline constexpr Region kCanvasArea{67, 9, 233, 175};          // the whole zoomed canvas
+inline constexpr Region kFileListArea{240, 8, 299, 126};       // file list region, background 0
 
 // ---------------------------------------------------------------------------------------
 // Main panel ("menu.rz1"): 36 buttons, index = button number.
