@@ -7,19 +7,19 @@
 namespace datagen {
 
 uint8_t Bitmap::at(int x, int y) const {
-    if (x < 0 || y < 0 || x >= kScreenWidth || y >= kScreenHeight) return 0;
-    return pixels[static_cast<size_t>(y * kScreenWidth + x)];
+    if (x < 0 || y < 0 || x >= formats::kPictureWidth || y >= formats::kPictureHeight) return 0;
+    return pixels[static_cast<size_t>(y * formats::kPictureWidth + x)];
 }
 
 void Bitmap::put(int x, int y, uint8_t colour) {
-    if (x < 0 || y < 0 || x >= kScreenWidth || y >= kScreenHeight) return;
-    pixels[static_cast<size_t>(y * kScreenWidth + x)] = colour;
+    if (x < 0 || y < 0 || x >= formats::kPictureWidth || y >= formats::kPictureHeight) return;
+    pixels[static_cast<size_t>(y * formats::kPictureWidth + x)] = colour;
 }
 
 void Bitmap::fill(int left, int top, int right, int bottom, uint8_t colour) {
-    for (int y = std::max(top, 0); y <= std::min(bottom, kScreenHeight - 1); ++y)
-        for (int x = std::max(left, 0); x <= std::min(right, kScreenWidth - 1); ++x)
-            pixels[static_cast<size_t>(y * kScreenWidth + x)] = colour;
+    for (int y = std::max(top, 0); y <= std::min(bottom, formats::kPictureHeight - 1); ++y)
+        for (int x = std::max(left, 0); x <= std::min(right, formats::kPictureWidth - 1); ++x)
+            pixels[static_cast<size_t>(y * formats::kPictureWidth + x)] = colour;
 }
 
 void Bitmap::blit(const Bitmap& from, int fx, int fy, int width, int height, int tx, int ty) {

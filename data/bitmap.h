@@ -6,15 +6,14 @@
 #include <vector>
 
 #include "editor/layout.h"
+#include "formats/screen_pictures.h"
 
 namespace datagen {
 
-inline constexpr int kScreenWidth = 320;
-inline constexpr int kScreenHeight = 200;
-
 // One full screen of palette indices, row-major; drawing outside it is ignored.
 struct Bitmap {
-    std::vector<uint8_t> pixels = std::vector<uint8_t>(kScreenWidth * kScreenHeight, 0);
+    std::vector<uint8_t> pixels =
+        std::vector<uint8_t>(formats::kPictureWidth * formats::kPictureHeight, 0);
 
     // Colour at (x, y); 0 off the picture.
     uint8_t at(int x, int y) const;

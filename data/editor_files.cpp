@@ -2,7 +2,6 @@
 #include "glyph_font.h"
 #include "panel_palette.h"
 #include "pictures.h"
-#include "screen_files.h"
 
 namespace datagen {
 
@@ -17,9 +16,14 @@ bool write_editor_files(const Output& out) {
                    {layout::kPanelFile, compose_panel_sheet()},
                    {layout::kZoominFile, compose_zoomin_sheet()}};
     for (const auto& s : screens)
-        ok = out.write("VELKO", s.name, raw_screen_file(palette, s.picture), kProgram) && ok;
-    ok = out.write("VELKO", "orvantis.rz1", planar_picture_file(intro_palette(), compose_intro()),
-                   kProgram) &&
+        ok = out.write("VELKO", s.name,
+                       formats::encode_raw_screen(palette.data(), s.picture.pixels.data()),
+                       kProgram) &&
+             ok;
+    ok = out.write(
+             "VELKO", "orvantis.rz1",
+             formats::encode_planar_picture(intro_palette().data(), compose_intro().pixels.data()),
+             kProgram) &&
          ok;
     return ok;
 }

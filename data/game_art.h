@@ -7,12 +7,12 @@
 
 #include "bitmap.h"
 #include "editor/layout.h"
+#include "formats/blocks.h"
 #include "panel_palette.h"
 
 namespace datagen::game_art {
 
-constexpr int kSide = layout::kFrameSide;  // sprite frames are 28 x 28
-constexpr int kFramePixels = kSide * kSide;
+constexpr int kSide = formats::kFrameSide;  // sprite frames are 28 x 28
 
 // Colour ramps of the game palette: 16 entries each, dark to light, from entry `first`.
 enum Ramp : uint8_t {
@@ -33,7 +33,7 @@ constexpr uint8_t shade(Ramp ramp, int level) {
 }
 
 // A sprite frame: 28 rows of 28 palette indices.
-using Frame = std::array<uint8_t, kFramePixels>;
+using Frame = std::array<uint8_t, formats::kFramePixels>;
 
 // The game palette as a Palette block (entry k at bytes 3(k - 1)..3(k - 1) + 2).
 std::vector<uint8_t> game_palette();

@@ -114,8 +114,8 @@ uint8_t ground(int x, int y) {
 
 Bitmap background_picture() {
     Bitmap picture;
-    for (int y = 0; y < kScreenHeight; ++y) {
-        for (int x = 0; x < kScreenWidth; ++x) {
+    for (int y = 0; y < formats::kPictureHeight; ++y) {
+        for (int x = 0; x < formats::kPictureWidth; ++x) {
             uint8_t colour = ground(x, y);
             const double cloud = cloud_density(x, y);
             if (cloud > 0) {

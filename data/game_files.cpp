@@ -1,6 +1,5 @@
 #include "game_art.h"
 #include "generators.h"
-#include "screen_files.h"
 
 namespace datagen {
 
@@ -22,8 +21,10 @@ bool write_game_files(const Output& out) {
                        Output::Kind::user) &&
              ok;
     ok = out.write(kDir, "game.dat", enemy_paths_file(), Output::Kind::program) && ok;
-    ok = out.write(kDir, "ORV.RZ1", planar_picture_file(palette, background_picture()),
-                   Output::Kind::program) &&
+    ok = out.write(
+             kDir, "ORV.RZ1",
+             formats::encode_planar_picture(palette.data(), background_picture().pixels.data()),
+             Output::Kind::program) &&
          ok;
     return ok;
 }

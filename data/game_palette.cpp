@@ -31,9 +31,9 @@ void put_ramp(std::vector<uint8_t>& p, int first, const Rgb (&stops)[N]) {
 }  // namespace
 
 std::vector<uint8_t> game_palette() {
-    std::vector<uint8_t> p(kPaletteBlockSize, 0);
+    std::vector<uint8_t> p(formats::kPaletteBytes, 0);
     // Entries 1..15 are never in an animation file; the picture file gets a grey ramp.
-    for (int e = 1; e < kFirstUserColour; ++e) set_entry(p, e, e * 4, e * 4, e * 4);
+    for (int e = 1; e < formats::kFirstFileColour; ++e) set_entry(p, e, e * 4, e * 4, e * 4);
     put_ramp(p, kGrey, {Rgb{0, 0, 0}, Rgb{63, 63, 63}});
     put_ramp(p, kFire,
              {Rgb{8, 0, 0}, Rgb{40, 4, 0}, Rgb{60, 24, 0}, Rgb{63, 50, 8}, Rgb{63, 63, 48}});

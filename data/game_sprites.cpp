@@ -6,6 +6,7 @@
 #include <cstdio>
 #include <cstdlib>
 
+#include "formats/animation_file.h"
 #include "game_art.h"
 
 namespace datagen::game_art {
@@ -274,20 +275,17 @@ std::vector<Frame> explosion_frames() {
 
 std::vector<uint8_t> animation_file(const std::vector<uint8_t>& palette,
                                     const std::vector<Frame>& frames, uint16_t delay) {
-    constexpr int kBlockBytes = 800;
-    std::vector<uint8_t> out = palette_file(palette);
-    const uint16_t count = static_cast<uint16_t>(frames.size());
-    out.push_back(count & 0xFF);
-    out.push_back(count >> 8);
-    out.push_back(0);  // speed 0
-    out.push_back(0);
-    out.push_back(0xFF);  // loop
-    for (const Frame& f : frames) {
-        out.push_back(delay & 0xFF);
-        out.push_back(delay >> 8);
-        out.insert(out.end(), f.begin(), f.end());
-        out.insert(out.end(), kBlockBytes - kFramePixels, 0);
+    formats::AnimationFile file;
+    file.colours = formats::user_colours_of(palette.data());
+    file.frameCount = static_cast<uint16_t>(frames.size());
+    file.speed = 0;
+    file.loopByte = formats::kLoopForever;
+    for (size_t i = 0; i < frames.size(); ++i) {
+        file.delays[i] = delay;
+        std::copy(frames[i].begin(), frames[i].end(), file.frames[i].begin());
     }
+    std::vector<uint8_t> out(formats::animation_file_bytes(file.frameCount));
+    formats::encode_animation(file, out.data());
     return out;
 }
 

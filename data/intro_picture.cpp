@@ -58,7 +58,7 @@ void ramp(std::vector<uint8_t>& block, int first, int count, const std::vector<S
 }
 
 std::vector<uint8_t> build_palette() {
-    std::vector<uint8_t> block(kPaletteBlockSize, 0);
+    std::vector<uint8_t> block(formats::kPaletteBytes, 0);
     ramp(block, kSkyFirst, kSkyCount,
          std::vector<Stop>{{0, 1, 1, 8}, {0.45, 12, 4, 26}, {0.8, 40, 10, 36}, {1, 63, 30, 22}});
     ramp(block, kChromeFirst, kChromeCount,
@@ -132,7 +132,7 @@ int big_width(std::string_view text, int scale) {
 
 // A title line in chrome letters with a dark outline and a drop shadow.
 void chrome_title(Bitmap& b, std::string_view text, int y, int scale) {
-    const int x = (kScreenWidth - big_width(text, scale)) / 2;
+    const int x = (formats::kPictureWidth - big_width(text, scale)) / 2;
     const int height = 2 * kGlyphCapHeight * scale;
     big_text(text, x + 3, y + 3, scale, [&](int px, int py) { b.put(px, py, kShadow); });
     big_text(text, x, y, scale, [&](int px, int py) {
@@ -147,12 +147,12 @@ void chrome_title(Bitmap& b, std::string_view text, int y, int scale) {
 
 void sky_and_sun(Bitmap& b) {
     for (int y = 0; y < kHorizon; ++y)
-        b.hline(0, kScreenWidth - 1, y,
+        b.hline(0, formats::kPictureWidth - 1, y,
                 static_cast<uint8_t>(kSkyFirst + y * (kSkyCount - 1) / (kHorizon - 1)));
     uint32_t seed = 1995;
     for (int i = 0; i < kStars; ++i) {
         seed = seed * 1103515245u + 12345u;
-        const int x = static_cast<int>((seed >> 8) % kScreenWidth);
+        const int x = static_cast<int>((seed >> 8) % formats::kPictureWidth);
         seed = seed * 1103515245u + 12345u;
         const int y = static_cast<int>((seed >> 8) % (kHorizon - 50));
         b.put(x, y, (seed >> 20) % 4 == 0 ? kStarBright : kStarDim);
@@ -170,10 +170,10 @@ void sky_and_sun(Bitmap& b) {
 }
 
 void grid_plain(Bitmap& b) {
-    const int depth = kScreenHeight - kHorizon;
-    for (int y = kHorizon; y < kScreenHeight; ++y)
+    const int depth = formats::kPictureHeight - kHorizon;
+    for (int y = kHorizon; y < formats::kPictureHeight; ++y)
         b.hline(
-            0, kScreenWidth - 1, y,
+            0, formats::kPictureWidth - 1, y,
             static_cast<uint8_t>(kGroundFirst + (y - kHorizon) * (kGroundCount - 1) / (depth - 1)));
     auto grid_colour = [&](int y) {
         return static_cast<uint8_t>(kGridFirst + (y - kHorizon) * (kGridCount - 1) / (depth - 1));
@@ -186,13 +186,13 @@ void grid_plain(Bitmap& b) {
         const double offset = kNearest * depth / z;
         if (offset < kClosestGap) break;
         const int y = kHorizon + static_cast<int>(std::lround(offset));
-        if (y < kScreenHeight) b.hline(0, kScreenWidth - 1, y, grid_colour(y));
+        if (y < formats::kPictureHeight) b.hline(0, formats::kPictureWidth - 1, y, grid_colour(y));
     }
-    b.hline(0, kScreenWidth - 1, kHorizon, grid_colour(kHorizon + depth / 3));
+    b.hline(0, formats::kPictureWidth - 1, kHorizon, grid_colour(kHorizon + depth / 3));
     // Lines running away from the viewer, meeting at the sun's centre column.
     for (int n = -12; n <= 12; ++n) {
         const double bottomX = kSunX + n * 40.0;
-        for (int y = kHorizon; y < kScreenHeight; ++y) {
+        for (int y = kHorizon; y < formats::kPictureHeight; ++y) {
             const double t = static_cast<double>(y - kHorizon) / depth;
             b.put(static_cast<int>(std::lround(kSunX + (bottomX - kSunX) * t)), y, grid_colour(y));
         }
@@ -200,7 +200,7 @@ void grid_plain(Bitmap& b) {
 }
 
 void subtitle(Bitmap& b, std::string_view text, int y) {
-    const int x = (kScreenWidth - (text_width(text) - 1)) / 2;
+    const int x = (formats::kPictureWidth - (text_width(text) - 1)) / 2;
     // A dark rim all round keeps the small letters legible over the grid.
     for (int dy = -1; dy <= 1; ++dy)
         for (int dx = -1; dx <= 1; ++dx) draw_text(b, text, x + dx, y + dy, kSubtitleShadow);

@@ -3,7 +3,7 @@
 #include <algorithm>
 #include <cmath>
 
-#include "screen/file_layout.h"
+#include "formats/palette_file.h"
 
 namespace datagen {
 namespace {
@@ -54,15 +54,16 @@ constexpr int kDarkSteps = 10;       // shades from dark up to the full hue
 constexpr double kPastelMix = 0.75;  // how far the last shade goes towards white
 
 int to_component(double v) {
-    return std::clamp(static_cast<int>(std::lround(v * kMaxComponent)), 0, kMaxComponent);
+    return std::clamp(static_cast<int>(std::lround(v * formats::kMaxComponent)), 0,
+                      formats::kMaxComponent);
 }
 
 std::vector<uint8_t> build_palette() {
-    std::vector<uint8_t> block(kPaletteBlockSize, 0);
+    std::vector<uint8_t> block(formats::kPaletteBytes, 0);
     for (int k = 1; k <= 15; ++k)
         set_entry(block, k, kPanelColours[k - 1][0], kPanelColours[k - 1][1],
                   kPanelColours[k - 1][2]);
-    int entry = kFirstUserColour;
+    int entry = formats::kFirstFileColour;
     for (int i = 0; i < kRampLength; ++i, ++entry) {
         const int grey = to_component(static_cast<double>(i) / (kRampLength - 1));
         set_entry(block, entry, grey, grey, grey);
@@ -93,11 +94,8 @@ void set_entry(std::vector<uint8_t>& block, int k, int red, int green, int blue)
 }
 
 std::vector<uint8_t> palette_file(const std::vector<uint8_t>& block) {
-    std::vector<uint8_t> bytes;
-    bytes.reserve(kPaletteFileBytes);
-    bytes.insert(bytes.end(), kFileSignature, kFileSignature + kSignatureBytes);
-    bytes.insert(bytes.end(), block.begin() + kPaletteUserBytesAt,
-                 block.begin() + kPaletteUserBytesAt + kFileColourBytes);
+    std::vector<uint8_t> bytes(formats::kPaletteFileBytes);
+    formats::encode_palette(formats::user_colours_of(block.data()), bytes.data());
     return bytes;
 }
 

@@ -4,6 +4,9 @@
 #include <cstdint>
 #include <vector>
 
+#include "formats/blocks.h"
+#include "formats/file_header.h"
+
 namespace datagen {
 
 // Panel colours besides the roles the editor itself draws with (layout.h).
@@ -14,10 +17,6 @@ inline constexpr uint8_t kColourTitleBar = 9;    // title strips
 inline constexpr uint8_t kColourTitleText = 12;  // text on title strips
 inline constexpr uint8_t kColourAltUnlit = 13;   // unlit segments of colour-14 counters
 inline constexpr uint8_t kColourWhite = 15;      // highlights
-
-inline constexpr int kPaletteBlockSize = 768;  // entries 1..255 as RGB, then 3 spare bytes
-inline constexpr int kFirstUserColour = 16;    // entries 16..255 are the user's colours
-inline constexpr int kMaxComponent = 63;       // DAC components are 6-bit
 
 // The 768-byte palette block (entry k at bytes 3(k - 1)..3(k - 1) + 2) of the panel pictures.
 const std::vector<uint8_t>& panel_palette();

@@ -50,7 +50,7 @@ void counter_label(Bitmap& b, const CounterPlace& c, std::string_view label) {
 void swatch(Bitmap& b, Point at, uint8_t frame) {
     const int s = kPaletteSwatchSize;
     b.fill(at.x - 1, at.y - 1, at.x + s, at.y + s, frame);
-    b.fill(at.x, at.y, at.x + s - 1, at.y + s - 1, kFirstUserColour);
+    b.fill(at.x, at.y, at.x + s - 1, at.y + s - 1, formats::kFirstFileColour);
 }
 
 void draw_palette_panel(Bitmap& b) {
@@ -96,15 +96,15 @@ void draw_palette_panel(Bitmap& b) {
 
     // Current colour and range: counters as the editor shows them on opening (all 16).
     counter_label(b, kPaletteColourCounter, "Colour");
-    counter_value(b, kPaletteColourCounter, kFirstUserColour);
+    counter_value(b, kPaletteColourCounter, formats::kFirstFileColour);
     arrow_button(b, buttons[pe::kColourUp], Arrow::up);
     arrow_button(b, buttons[pe::kColourDown], Arrow::down);
     counter_label(b, kPaletteRangeStartCounter, "Range");
-    counter_value(b, kPaletteRangeStartCounter, kFirstUserColour);
+    counter_value(b, kPaletteRangeStartCounter, formats::kFirstFileColour);
     arrow_button(b, buttons[pe::kRangeStartUp], Arrow::up);
     arrow_button(b, buttons[pe::kRangeStartDown], Arrow::down);
     counter_label(b, kPaletteRangeEndCounter, "-");
-    counter_value(b, kPaletteRangeEndCounter, kFirstUserColour);
+    counter_value(b, kPaletteRangeEndCounter, formats::kFirstFileColour);
     arrow_button(b, buttons[pe::kRangeEndUp], Arrow::up);
     arrow_button(b, buttons[pe::kRangeEndDown], Arrow::down);
     swatch(b, kPaletteCurrentSwatch, kColourCounter);

@@ -17,8 +17,9 @@ constexpr int kColours = 256;
 // 240 greys from black to white after the panel colours.
 std::vector<uint8_t> grey_palette() {
     std::vector<uint8_t> block = panel_palette();
-    for (int k = kFirstUserColour; k < kColours; ++k) {
-        const int v = (k - kFirstUserColour) * kMaxComponent / (kColours - 1 - kFirstUserColour);
+    for (int k = formats::kFirstFileColour; k < kColours; ++k) {
+        const int v = (k - formats::kFirstFileColour) * formats::kMaxComponent /
+                      (kColours - 1 - formats::kFirstFileColour);
         set_entry(block, k, v, v, v);
     }
     return block;
@@ -28,11 +29,12 @@ std::vector<uint8_t> grey_palette() {
 std::vector<uint8_t> rainbow_palette() {
     std::vector<uint8_t> block = panel_palette();
     constexpr double kTau = 6.283185307179586;
-    for (int k = kFirstUserColour; k < kColours; ++k) {
-        const double a = kTau * (k - kFirstUserColour) / (kColours - kFirstUserColour);
+    for (int k = formats::kFirstFileColour; k < kColours; ++k) {
+        const double a =
+            kTau * (k - formats::kFirstFileColour) / (kColours - formats::kFirstFileColour);
         auto wave = [a](double shift) {
             return static_cast<int>(
-                std::lround((0.5 + 0.5 * std::cos(a - shift * kTau)) * kMaxComponent));
+                std::lround((0.5 + 0.5 * std::cos(a - shift * kTau)) * formats::kMaxComponent));
         };
         set_entry(block, k, wave(0.0), wave(1.0 / 3), wave(2.0 / 3));
     }
@@ -53,8 +55,8 @@ std::vector<uint8_t> colour_bars(int width, int height) {
     std::vector<uint8_t> pixels(static_cast<size_t>(width * height));
     for (int y = 0; y < height; ++y)
         for (int x = 0; x < width; ++x)
-            pixels[static_cast<size_t>(y * width + x)] =
-                static_cast<uint8_t>(kFirstUserColour + x * (kColours - kFirstUserColour) / width);
+            pixels[static_cast<size_t>(y * width + x)] = static_cast<uint8_t>(
+                formats::kFirstFileColour + x * (kColours - formats::kFirstFileColour) / width);
     return pixels;
 }
 
@@ -70,7 +72,8 @@ bool write_samples(const Output& out) {
 
     const Bitmap title = compose_intro();
     ok = out.write("VELKO/PCX", "SUNSET.PCX",
-                   encode_pcx(kScreenWidth, kScreenHeight, title.pixels, pcx_palette(intro)),
+                   encode_pcx(formats::kPictureWidth, formats::kPictureHeight, title.pixels,
+                              pcx_palette(intro)),
                    kUser) &&
          ok;
     constexpr int kBarsWidth = 240;

@@ -34,7 +34,7 @@ void draw_canvas_menu(Bitmap& b) {
         const int x = chartLeft + kChartCell * (i % kChartColumns);
         const int y = chartTop + kChartCell * (i / kChartColumns);
         b.fill(x, y, x + kChartCell - 1, y + kChartCell - 1,
-               static_cast<uint8_t>(kFirstUserColour + i));
+               static_cast<uint8_t>(formats::kFirstFileColour + i));
     }
     const int helpTop = chartTop + chartRows * kChartCell + 4;
     draw_text(b, "Left: paint", r.left + 4, helpTop, kColourBodyText);

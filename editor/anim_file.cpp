@@ -20,17 +20,20 @@ FileKind load_kind() {
 }
 
 size_t encode_current_animation(uint8_t* out) {
-    return encode_animation(editor().animation, editor().workingPalette, out);
+    return formats::encode_animation(to_animation_file(editor().animation, editor().workingPalette),
+                                     out);
 }
 
 // Checks the whole file before taking anything from it, so a bad file changes nothing.
 bool read_animation(const char* path) {
-    static uint8_t bytes[kMaxAnimFileBytes];
     EditorState& e = editor();
+    uint8_t* bytes = e.fileImage.data();
     size_t length = 0;
-    if (!read_file_head(path, bytes, sizeof bytes, length)) return false;
-    if (!animation_file_valid(bytes, length)) return false;
-    decode_animation(bytes, e.animation, e.workingPalette);
+    if (!read_file_head(path, bytes, e.fileImage.size(), length)) return false;
+    if (!formats::animation_file_valid(bytes, length)) return false;
+    formats::AnimationFile file;
+    formats::decode_animation(bytes, file);
+    take_animation_file(file, e.animation, e.workingPalette);
     copy_user_colours(e.workingPalette, e.referencePalette);
     return true;
 }

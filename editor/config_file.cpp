@@ -3,7 +3,6 @@
 #include <algorithm>
 #include <cstring>
 
-#include "editor/anim_file_format.h"
 #include "editor/editor_state.h"
 #include "editor/mouse_layer.h"
 #include "editor/settings_box.h"
@@ -11,40 +10,41 @@
 
 namespace {
 
-constexpr int kSpeedBytes = 2;
+static_assert(kDirBytes == formats::kConfigDirBytes);
 
-// The path fields in file order: palette, animation, PCX.
-constexpr int kPathFields = 3;
-constexpr char (Config::*kFileOrder[kPathFields])[kDirBytes] = {&Config::palDir, &Config::animDir,
-                                                                &Config::pcxDir};
+// The editor's settings as the file holds them.
+formats::ConfigFile to_file(const Config& c) {
+    formats::ConfigFile file;
+    std::memcpy(file.palDir, c.palDir, kDirBytes);
+    std::memcpy(file.animDir, c.animDir, kDirBytes);
+    std::memcpy(file.pcxDir, c.pcxDir, kDirBytes);
+    file.mouseSpeed = c.mouseSpeed;
+    return file;
+}
 
 void write_values(uint16_t handle) {
-    Config& c = editor().config;
+    uint8_t bytes[formats::kConfigBytes];
+    const size_t length = formats::encode_config(to_file(editor().config), bytes);
     uint16_t done = 0;
-    host::dos::write(handle, kFileSignature, kSignatureBytes, done);
-    for (auto field : kFileOrder) host::dos::write(handle, c.*field, kDirBytes, done);
-    const uint8_t speed[kSpeedBytes] = {static_cast<uint8_t>(c.mouseSpeed & 0xFF),
-                                        static_cast<uint8_t>((c.mouseSpeed >> 8) & 0xFF)};
-    host::dos::write(handle, speed, kSpeedBytes, done);
+    host::dos::write(handle, bytes, static_cast<uint16_t>(length), done);
 }
 
 void read_values(uint16_t handle) {
     Config& c = editor().config;
-    uint32_t position = 0;
-    host::dos::seek(handle, kSignatureBytes, host::dos::Origin::start, position);
+    uint8_t bytes[formats::kConfigBytes];
     uint16_t done = 0;
-    for (auto field : kFileOrder) {
-        host::dos::read(handle, c.*field, kDirBytes, done);
-        cut_config_path(c.*field);
+    host::dos::read(handle, bytes, formats::kConfigBytes, done);
+    formats::ConfigFile file = to_file(c);
+    formats::decode_config(bytes, std::min<size_t>(done, formats::kConfigBytes), file);
+    for (const auto& [from, to] :
+         {std::pair{file.palDir, c.palDir}, std::pair{file.animDir, c.animDir},
+          std::pair{file.pcxDir, c.pcxDir}}) {
+        std::memcpy(to, from, kDirBytes);
+        cut_config_path(to);
     }
-    // The speed word, little-endian; a file that ends inside it changes only what it holds.
-    uint8_t speed[kSpeedBytes] = {static_cast<uint8_t>(c.mouseSpeed & 0xFF),
-                                  static_cast<uint8_t>((c.mouseSpeed >> 8) & 0xFF)};
-    host::dos::read(handle, speed, kSpeedBytes, done);
     // A speed outside what the settings box sets (a hand-edited file) could freeze the
     // pointer, leaving no way to the box that would fix it: keep it within that range.
-    c.mouseSpeed = std::clamp(static_cast<int16_t>(speed[0] | (speed[1] << 8)), kMinMouseSpeed,
-                              kMaxMouseSpeed);
+    c.mouseSpeed = std::clamp(file.mouseSpeed, kMinMouseSpeed, kMaxMouseSpeed);
 }
 
 }  // namespace
@@ -59,10 +59,11 @@ void cut_config_path(char* field) {
 
 void read_config() {
     uint16_t handle = 0;
-    if (host::dos::open(kConfigFile, host::dos::Access::read, handle) == host::dos::kOk) {
+    const char* name = formats::kConfigFileName;
+    if (host::dos::open(name, host::dos::Access::read, handle) == host::dos::kOk) {
         read_values(handle);
         host::dos::close(handle);
-    } else if (host::dos::create(kConfigFile, handle) == host::dos::kOk) {
+    } else if (host::dos::create(name, handle) == host::dos::kOk) {
         write_values(handle);
         host::dos::close(handle);
     }
@@ -71,7 +72,7 @@ void read_config() {
 
 void write_config() {
     uint16_t handle = 0;
-    if (host::dos::create(kConfigFile, handle) != host::dos::kOk) return;
+    if (host::dos::create(formats::kConfigFileName, handle) != host::dos::kOk) return;
     write_values(handle);
     host::dos::close(handle);
 }

@@ -1,10 +1,8 @@
 // "VELKO.CFG": the three working directories and the mouse speed, kept between runs.
 #pragma once
 
-#include <cstdint>
+#include "formats/config_file.h"
 
-constexpr char kConfigFile[] = "VELKO.CFG";
-constexpr uint16_t kConfigBytes = 134;   // signature, three 40-byte paths, speed word
 constexpr int kConfigPathMaxChars = 20;  // the longest path the editor itself writes
 
 // Reads the settings into the editor's configuration (creating the file with the current

@@ -3,17 +3,19 @@
 // afresh at every start of the editor and reachable through editor().
 #pragma once
 
+#include <array>
 #include <cstddef>
 #include <cstdint>
 
 #include "editor/dialog_ui.h"
 #include "editor/file_browser.h"
 #include "editor/panel_ui.h"
+#include "formats/animation_file.h"
 #include "screen/blocks.h"
 
 constexpr int kFrameBlocks = 31;  // block 0 is the clipboard, blocks 1..30 the frames
 constexpr int kClipboardBlock = 0;
-constexpr int kMaxFrames = 30;
+constexpr int kMaxFrames = formats::kMaxAnimationFrames;
 constexpr int kStartFrameCount = 10;
 constexpr int kTrigEntries = 360;  // one entry per degree
 constexpr int kDirBytes = 40;      // room of a configured directory, terminator included
@@ -73,6 +75,9 @@ struct EditorState {
     uint8_t workingPalette[kPaletteBytes] = {};    // catches up with the DAC; exit fade source
     Config config;
     uint8_t lastPackedColour = 15;  // last colour in use after the latest compaction
+    // The bytes of the file a file command reads or writes: room for the largest, an
+    // animation of 30 frames.
+    std::array<uint8_t, formats::kMaxAnimFileBytes> fileImage{};
 
     EditorState() = default;
     ~EditorState();  // frees the blocks and buffers

@@ -1,6 +1,5 @@
 #include "editor/file_dialogs.h"
 
-#include "editor/anim_file_format.h"
 #include "editor/editor_state.h"
 #include "editor/file_list.h"
 #include "editor/file_store.h"
@@ -14,9 +13,6 @@ namespace {
 constexpr const char* kCannotOpen = "Cannot Open File!";
 constexpr const char* kWriteError = "Write Error!";
 constexpr char kWildcard[] = "*";
-
-// Room for the largest file a dialogue writes: an animation of 30 frames.
-uint8_t fileImage[kMaxAnimFileBytes];
 
 }  // namespace
 
@@ -38,8 +34,8 @@ void run_save_dialog(const FileKind& kind, FileEncoder encode) {
         if (!file_exists(path) || ask_overwrite()) break;
     }
     open_message_box();
-    const size_t length = encode(fileImage);
-    switch (store_file(path, fileImage, length)) {
+    const size_t length = encode(e.fileImage.data());
+    switch (store_file(path, e.fileImage.data(), length)) {
         case StoreResult::stored:
             draw_box_message(kind.success, layout::kColourLabel);
             break;

@@ -4,12 +4,14 @@
 #include "editor/file_commands.h"
 #include "editor/file_dialogs.h"
 #include "editor/file_store.h"
+#include "formats/palette_file.h"
+#include "formats/pcx_palette.h"
 #include "screen/dac_block.h"
 
 namespace {
 
 size_t encode_working_palette(uint8_t* out) {
-    return encode_palette(editor().workingPalette, out);
+    return formats::encode_palette(formats::user_colours_of(editor().workingPalette), out);
 }
 
 // Loaded colours become the palette editor's revert target.
@@ -19,18 +21,18 @@ void refresh_reference_palette() {
 
 // A file too short to hold all 240 colours is refused and changes nothing.
 bool read_palette_file(const char* path) {
-    uint8_t bytes[kPaletteFileBytes];
+    uint8_t bytes[formats::kPaletteFileBytes];
     size_t length = 0;
-    if (!read_file_head(path, bytes, sizeof bytes, length) || length < kPaletteFileBytes)
+    if (!read_file_head(path, bytes, sizeof bytes, length) || length < formats::kPaletteFileBytes)
         return false;
-    decode_palette(bytes, editor().workingPalette);
+    formats::put_user_colours(formats::decode_palette(bytes), editor().workingPalette);
     return true;
 }
 
 bool read_pcx_palette(const char* path) {
-    uint8_t tail[kFileColourBytes];
+    uint8_t tail[formats::kPcxUserTailBytes];
     if (!read_file_tail(path, tail, sizeof tail)) return false;
-    decode_pcx_colours(tail, editor().workingPalette);
+    formats::put_user_colours(formats::decode_pcx_colours(tail), editor().workingPalette);
     return true;
 }
 

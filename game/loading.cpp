@@ -2,10 +2,10 @@
 
 #include <string>
 
+#include "formats/animation_file.h"
 #include "game_state.h"
 #include "host/dos.h"
 #include "screen/blocks.h"
-#include "screen/file_layout.h"
 
 namespace game {
 
@@ -15,6 +15,8 @@ constexpr int16_t kMaxPathX = 290;
 constexpr int16_t kMaxPathY = 170;
 constexpr uint16_t kStartIndexMask = 500;  // a bit mask, not a remainder
 constexpr uint32_t kRandomMultiplier = 22695477;
+// The paths file carries the editor's file signature (unchecked) before its values.
+constexpr size_t kPathsAt = formats::kSignatureBytes;
 
 [[noreturn]] void fail(const std::string& message) {
     host::dos::print(message.c_str());
@@ -49,7 +51,7 @@ void load_paths() {
     if (host::dos::open("game.dat", host::dos::Access::read, handle) != host::dos::kOk)
         fail("GAME.DAT not found!\n");
     uint32_t position = 0;
-    host::dos::seek(handle, int32_t(kSignatureBytes), host::dos::Origin::start, position);
+    host::dos::seek(handle, int32_t(kPathsAt), host::dos::Origin::start, position);
     read_path_values(handle, state.paths.x.data(), kMaxPathX, "\nx ");
     read_path_values(handle, state.paths.y.data(), kMaxPathY, "\ny ");
     for (int16_t& start : state.paths.startIndex)
@@ -65,8 +67,9 @@ void load_sprite_set(const char* name, std::array<PlanarSprite, N>& slots) {
     if (host::dos::open(name, host::dos::Access::read, handle) != host::dos::kOk)
         fail(std::string(name) + " not found!\n");
     uint32_t position = 0;
-    host::dos::seek(handle, int32_t(kSignatureBytes), host::dos::Origin::start, position);
-    read_bytes(handle, state.gamePalette.data() + kPaletteUserBytesAt, kFileColourBytes);
+    host::dos::seek(handle, int32_t(formats::kFileColoursAt), host::dos::Origin::start, position);
+    read_bytes(handle, state.gamePalette.data() + formats::kPaletteUserBytesAt,
+               formats::kFileColourBytes);
     int16_t frameCount = 0;
     int16_t dropped = 0;
     uint8_t loopFlag = 0;

@@ -1,5 +1,6 @@
 #include "planar.h"
 
+#include "formats/screen_pictures.h"
 #include "host/bios.h"
 #include "host/dos.h"
 #include "host/vga.h"
@@ -46,7 +47,6 @@ constexpr int kPageRows = 200;
 constexpr uint16_t kBackgroundPixel = 640;  // first pixel column of the background store
 constexpr uint16_t kPageAOffset = 160;      // store byte column minus page A's
 constexpr uint16_t kPageBOffset = 80;       // store byte column minus page B's
-constexpr int kPlaneBytes = host::vga::kLinearSize / 4;
 
 uint8_t plane_bit(int plane) {
     return static_cast<uint8_t>(1 << (plane & 3));
@@ -249,7 +249,7 @@ uint16_t load_planar_picture(const char* name, uint8_t* palette) {
         return paletteError;
     }
     uint8_t row[kPageBytes];
-    for (int plane = 3; plane >= 0; --plane) {
+    for (const int plane : formats::kPlaneFileOrder) {
         host::vga::write_sequencer(kSeqMapMask, plane_bit(plane));
         for (int r = 0; r < kPageRows; ++r) {
             // A short read leaves the rest of the plane as it was.
@@ -273,9 +273,9 @@ uint16_t save_planar_picture(const char* name, const uint8_t* palette) {
         return paletteError;
     }
     const uint8_t* screen = host::vga::linear_memory();
-    for (int plane = 3; plane >= 0; --plane)
-        for (int i = 0; i < kPlaneBytes; ++i)
-            host::dos::write(handle, screen + 4 * i + plane, 1, done);
+    for (const int plane : formats::kPlaneFileOrder)
+        for (size_t i = 0; i < formats::kPicturePlaneBytes; ++i)
+            host::dos::write(handle, screen + formats::kPicturePlanes * i + size_t(plane), 1, done);
     host::dos::close(handle);
     return host::dos::kOk;
 }

@@ -1,8 +1,8 @@
-#include "screen_file.h"
+#include "screen/screen_file.h"
 
-#include "blocks.h"
 #include "host/dos.h"
 #include "host/vga.h"
+#include "screen/blocks.h"
 
 bool load_screen_file(const char* name, uint8_t* palette) {
     uint16_t handle = 0;

@@ -3,11 +3,10 @@
 
 #include <cstdint>
 
-#include "blocks.h"
-#include "host/vga.h"
+#include "formats/screen_pictures.h"
+#include "screen/blocks.h"
 
-// A palette block, then the 64000 screen bytes.
-constexpr int kScreenFileBytes = int(kPaletteBytes) + host::vga::kLinearSize;
+using formats::kScreenFileBytes;  // a palette block, then the 64000 screen bytes
 
 // Reads the palette into `palette` and the picture onto the screen; the DAC is not touched.
 // False when the file cannot be opened or its palette cannot be read (nothing changed

@@ -40,8 +40,9 @@ void prepare(uint16_t count, int8_t loop) {
 
 // The file bytes the prepared animation should give.
 std::vector<uint8_t> expected_file() {
-    std::vector<uint8_t> out(kMaxAnimFileBytes);
-    out.resize(encode_animation(editor().animation, editor().workingPalette, out.data()));
+    std::vector<uint8_t> out(formats::kMaxAnimFileBytes);
+    out.resize(formats::encode_animation(
+        to_animation_file(editor().animation, editor().workingPalette), out.data()));
     return out;
 }
 

@@ -44,7 +44,7 @@ TEST(AnimFilePanel, SaveThenLoadThroughThePanelButtons) {
         captured);
     ASSERT_TRUE(captured.valid) << result.error;
     const auto file = drive.read("VELKO/T/HOP.VKA");
-    ASSERT_EQ(file.size(), animation_file_bytes(6));
+    ASSERT_EQ(file.size(), formats::animation_file_bytes(6));
     EXPECT_EQ(file[736], 0x01);
     EXPECT_EQ(file[737 + 802] | file[737 + 803] << 8, 321);
     // The load undid the extra frame and the loop, and went back to frame 1.

@@ -1,12 +1,15 @@
-// The parts the editor's files share: animation (.VKA), palette (.PAL) and configuration
-// files begin with the same signature, and .VKA and .PAL carry the user colours alike.
-// Read by the editor, the game and the data generator.
+// The start the editor's files share: animation (.VKA), palette (.PAL) and configuration
+// (VELKO.CFG) files begin with the same signature, and .VKA and .PAL files follow it with
+// the user colours, DAC entries 16..255.
 #pragma once
 
+#include <array>
 #include <cstddef>
 #include <cstdint>
 
-#include "screen/blocks.h"
+#include "formats/blocks.h"
+
+namespace formats {
 
 constexpr size_t kSignatureBytes = 12;  // "1995 * RZ * ", no terminator, never compared
 // The twelve signature bytes the editor's files begin with.
@@ -18,6 +21,13 @@ constexpr size_t kFileColoursAt = kSignatureBytes;  // where the colours stand i
 // Where entry 16's red byte stands in a Palette block: the file's colours are that block's
 // bytes 45..764.
 constexpr size_t kPaletteUserBytesAt = palette_offset(kFirstFileColour);
-constexpr size_t kPaletteFileBytes = kSignatureBytes + kFileColourBytes;  // 732
-constexpr size_t kAnimHeaderBytes = 737;   // signature, colours, count, speed, loop flag
-constexpr size_t kFrameRecordBytes = 802;  // a delay word and a Frame block
+
+// The user colours as the files hold them: entries 16..255, red, green, blue, 0..63 each.
+using UserColours = std::array<uint8_t, kFileColourBytes>;
+
+// The user colours of the Palette block `palette` (kPaletteBytes).
+UserColours user_colours_of(const uint8_t* palette);
+// Puts `colours` into bytes 45..764 of the Palette block `palette`; the rest stays.
+void put_user_colours(const UserColours& colours, uint8_t* palette);
+
+}  // namespace formats
