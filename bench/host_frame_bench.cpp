@@ -11,7 +11,6 @@
 
 namespace {
 
-constexpr uint8_t kMode13h = 0x13;
 constexpr uint8_t kTextMode = 0x03;
 constexpr uint8_t kUnchained = 0x06;
 
@@ -26,7 +25,7 @@ void fill_pattern(host::Machine& m) {
 
 void BM_RenderMode13h(benchmark::State& state) {
     host::TestMachine m;
-    host::bios::set_video_mode(kMode13h);
+    host::bios::set_video_mode(host::kGraphicsMode);
     fill_pattern(*m);
     host::mouse::reset();
     host::mouse::show();
@@ -36,7 +35,7 @@ BENCHMARK(BM_RenderMode13h);
 
 void BM_RenderUnchained(benchmark::State& state) {
     host::TestMachine m;
-    host::bios::set_video_mode(kMode13h);
+    host::bios::set_video_mode(host::kGraphicsMode);
     host::vga::write_sequencer(host::vga::kSeqMemoryMode, kUnchained);
     fill_pattern(*m);
     for (auto _ : state) benchmark::DoNotOptimize(m->render(true));
@@ -55,7 +54,7 @@ BENCHMARK(BM_RenderTextMode);
 // Render plus the 960 x 720 4:3 scaling a screenshot or snapshot goes through.
 void BM_RenderAndPresent4x3(benchmark::State& state) {
     host::TestMachine m;
-    host::bios::set_video_mode(kMode13h);
+    host::bios::set_video_mode(host::kGraphicsMode);
     fill_pattern(*m);
     for (auto _ : state) benchmark::DoNotOptimize(host::present_4x3(m->render(true)));
 }

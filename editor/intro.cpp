@@ -5,7 +5,7 @@
 #include "editor/editor_state.h"
 #include "editor/fades.h"
 #include "editor/sound_blaster.h"
-#include "host/dos.h"
+#include "host/clock.h"
 #include "host/vga.h"
 #include "planar/planar.h"
 #include "screen/dac_block.h"
@@ -28,10 +28,10 @@ void play_intro() {
     if (sound_irq_setting() == kJingleIrq && sound_dma_setting() == kJingleDma)
         play_wave_file(kIntroJingleFile);
     fade_in(palette);
-    host::dos::delay(kHoldMs);
+    host::clock::delay(kHoldMs);
     for (uint16_t step = 0; step < kSlideSteps; ++step) {
         set_start_address(step);
-        host::dos::delay(kSlideStepMs);
+        host::clock::delay(kSlideStepMs);
         host::vga::wait_until_retrace();
     }
 }

@@ -8,6 +8,7 @@
 #include "editor/mouse_layer.h"
 #include "editor/panel_counters.h"
 #include "editor/quit_editor.h"
+#include "host/clock.h"
 #include "host/dos.h"
 
 namespace {
@@ -64,7 +65,7 @@ void right_scan(PanelUi& ui) {
 
 // The window's close button asks the Quit question, so no work is lost to it.
 void answer_close_request(PanelUi& ui) {
-    host::dos::clear_close_request();
+    host::clock::clear_close_request();
     mouse_hide(ui);
     quit_editor();
     draw_panel_counters();
@@ -78,7 +79,7 @@ void main_loop_poll() {
     mouse_show(ui);
     mouse_read(ui);
     host::dos::flush_key_buffer();
-    if (host::dos::close_requested()) {
+    if (host::clock::close_requested()) {
         answer_close_request(ui);
         return;
     }

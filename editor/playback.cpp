@@ -4,7 +4,7 @@
 #include "editor/frame_commands.h"
 #include "editor/frame_editing.h"
 #include "editor/mouse_layer.h"
-#include "host/dos.h"
+#include "host/clock.h"
 
 void play_animation() {
     EditorState& e = editor();
@@ -14,8 +14,8 @@ void play_animation() {
     do {
         for (int i = 1; i <= last && !stopped; ++i) {
             show_block(i);
-            host::dos::delay(a.delays[i]);
-            host::dos::delay(a.speed);
+            host::clock::delay(a.delays[i]);
+            host::clock::delay(a.speed);
             // Looked at once per frame, after both waits.
             mouse_read(e.panelUi);
             stopped = e.panelUi.mouseState.buttons == kRightButton;

@@ -2,12 +2,9 @@
 #include "sound_blaster.h"
 
 #include <cstddef>
-#include <new>
 
 #include "host/dos.h"
 #include "host/sound.h"
-
-SoundBlasterState soundBlaster;
 
 namespace {
 
@@ -75,21 +72,19 @@ int sound_dma_setting() {
 }
 
 void alloc_dma_buffer() {
-    // One block for the whole process: a later run reuses it, as nothing ever frees it.
-    if (soundBlaster.transferBuffer != nullptr) return;
-    soundBlaster.transferBuffer = new (std::nothrow) uint8_t[kTransferBlockBytes];
-    if (soundBlaster.transferBuffer == nullptr) {
+    // One block for the run: the card keeps it, a second call gets the same block.
+    if (host::sound::take_transfer_block(kTransferBlockBytes) == nullptr) {
         host::dos::print("Memory Allocation Error\n");
         host::dos::exit(1);
     }
 }
 
 void set_time_constant(uint8_t constant) {
-    soundBlaster.timeConstant = constant;
+    host::sound::set_time_constant(constant);
 }
 
 void speaker_on() {
-    soundBlaster.speakerOn = true;
+    host::sound::turn_speaker_on();
 }
 
 uint8_t time_constant_for(uint32_t rate) {
@@ -101,7 +96,7 @@ uint32_t time_constant_rate(uint8_t constant) {
 }
 
 void play_block(uint32_t length) {
-    if (soundBlaster.transferBuffer == nullptr || length == 0 || length > kMaxPieceBytes) return;
-    host::sound::play(soundBlaster.transferBuffer, length,
-                      time_constant_rate(soundBlaster.timeConstant));
+    const uint8_t* block = host::sound::transfer_block();
+    if (block == nullptr || length == 0 || length > kMaxPieceBytes) return;
+    host::sound::play(block, length, time_constant_rate(host::sound::time_constant()));
 }

@@ -1,7 +1,8 @@
 // The Sound Blaster as the editor drives it on this machine's sound card: detection with the
 // mixer set-up, the interrupt and DMA resources the mixer reports, and playing a WAV file in
 // the background. Port, DMA-controller and page details have no counterpart on the host card;
-// what the DSP is told (time constant, speaker, piece lengths) is kept in `soundBlaster`.
+// what the DSP is told (time constant, speaker) and the transfer block are kept by the
+// machine's card for the run (host/sound.h).
 #pragma once
 
 #include <cstdint>
@@ -11,15 +12,6 @@ constexpr uint32_t kMaxPieceBytes = 65000;
 // The heap block taken once for the transfer buffer.
 constexpr uint32_t kTransferBlockBytes = 131000;
 
-// What the module has told the card, and the buffer it plays from.
-struct SoundBlasterState {
-    uint8_t* transferBuffer = nullptr;  // taken once per process, never freed
-    uint8_t timeConstant = 0;           // last byte sent with DSP command 40h
-    bool speakerOn = false;             // DSP command D1h sent
-};
-// The module's one state block.
-extern SoundBlasterState soundBlaster;
-
 // 1 when the card answers its reset, else 0; on a version-3 DSP also sets up the mixer.
 int detect_sound_blaster();
 // Major DSP version of the card (E1h); 0 when no card answers.
@@ -28,8 +20,8 @@ int dsp_version();
 int sound_irq_setting();
 // 8-bit DMA channel the mixer reports in register 81h: lowest set bit of 0, 1, 3, 5, 6, 7, else 0.
 int sound_dma_setting();
-// Takes the transfer block from the heap once; on failure prints "Memory Allocation Error"
-// and ends the program with status 1.
+// Takes the transfer block once per run (host::sound::transfer_block() then gives it); on
+// failure prints "Memory Allocation Error" and ends the program with status 1.
 void alloc_dma_buffer();
 // Sends DSP command 40h with `constant`; the card then plays at 1000000 / (256 - constant) Hz.
 void set_time_constant(uint8_t constant);
@@ -39,7 +31,7 @@ void speaker_on();
 uint8_t time_constant_for(uint32_t rate);
 // Playing rate in Hz the card derives from a time constant.
 uint32_t time_constant_rate(uint8_t constant);
-// Starts one single-cycle output transfer of `length` (1..65000) bytes of the transfer buffer;
+// Starts one single-cycle output transfer of `length` (1..65000) bytes of the transfer block;
 // it plays after what the card is already playing.
 void play_block(uint32_t length);
 // Plays the data chunk of a WAV file in the background. An unopenable file ends the program

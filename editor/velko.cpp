@@ -6,7 +6,7 @@
 #include "editor/main_loop.h"
 #include "editor/panel_setup.h"
 #include "editor/startup_checks.h"
-#include "host/dos.h"
+#include "host/clock.h"
 
 namespace {
 constexpr uint32_t kChecksShownMs = 5000;  // time to read the check lines
@@ -20,7 +20,7 @@ void velko_main() {
     const bool memoryOk = allocate_editor_memory(e);
     run_machine_checks(memoryOk);
     check_data_files();
-    host::dos::delay(kChecksShownMs);
+    host::clock::delay(kChecksShownMs);
     clear_animation_blocks(e);
     read_config();
     play_intro();

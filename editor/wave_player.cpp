@@ -3,6 +3,7 @@
 #include <cstdint>
 
 #include "host/dos.h"
+#include "host/sound.h"
 #include "sound_blaster.h"
 
 namespace {
@@ -37,7 +38,7 @@ void play_pieces(uint16_t handle, uint32_t dataLength) {
         const uint32_t piece = dataLength <= kMaxPieceBytes ? dataLength : kMaxPieceBytes;
         dataLength -= piece;
         uint16_t done = 0;
-        if (host::dos::read(handle, soundBlaster.transferBuffer, uint16_t(piece), done) !=
+        if (host::dos::read(handle, host::sound::transfer_block(), uint16_t(piece), done) !=
             host::dos::kOk) {
             return;
         }

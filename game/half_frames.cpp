@@ -3,6 +3,7 @@
 #include "enemies.h"
 #include "game_state.h"
 #include "host/bios.h"
+#include "host/clock.h"
 #include "host/dos.h"
 #include "host/vga.h"
 #include "keyboard_handler.h"
@@ -67,7 +68,7 @@ void build_page_a() {
     restore_on(Page::a, state.player.x, state.player.y);
     steer_player();
     fire_shot();
-    if (state.keys.flags[kKeyEsc] || host::dos::close_requested()) end_game();
+    if (state.keys.flags[kKeyEsc] || host::clock::close_requested()) end_game();
     move_shots(Page::a);
     restore_enemies(Page::a);
     animate_and_draw_enemies();

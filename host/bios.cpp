@@ -5,7 +5,6 @@
 namespace host::bios {
 
 namespace {
-constexpr uint8_t kTextMode40 = 0x00, kTextMode80Grey = 0x02, kTextMode80 = 0x03;
 constexpr uint8_t kVgaAbsentBit = 0x01;
 constexpr uint16_t kEquipmentBase = 0x0020;  // 80 x 25 colour display, no drives counted
 constexpr uint16_t kCoprocessorBit = 0x0002;

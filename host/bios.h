@@ -3,11 +3,13 @@
 
 #include <cstdint>
 
+#include "vga.h"
+
 namespace host::bios {
 
-// Interrupt 10h function 00h. Mode 13h: chained 320 x 200 x 256, video memory cleared,
-// the standard VGA default palette loaded, start address 0. Modes 2 and 3: 80 x 25 text,
-// screen cleared, cursor at the top left. Other modes are ignored.
+// Interrupt 10h function 00h (mode numbers in vga.h). Mode 13h: chained 320 x 200 x 256, video
+// memory cleared, the standard VGA default palette loaded, start address 0. Modes 2 and 3: 80 x 25
+// text, screen cleared, cursor at the top left. Other modes are ignored.
 void set_video_mode(uint8_t mode);
 // Current BIOS video mode (03h at power-on).
 uint8_t video_mode();

@@ -1,9 +1,17 @@
-// The VGA DAC: 256 colour registers of three 6-bit components, reached through its ports.
+// The VGA DAC: 256 colour registers of three 6-bit components, reached through its ports, and
+// the standard default palette it is loaded with. Programs use the host::dac port functions;
+// the host uses class Dac.
 #pragma once
 
+#include <array>
 #include <cstdint>
+#include <vector>
 
-namespace host::dac {
+#include "backend.h"
+
+namespace host {
+
+namespace dac {
 
 constexpr int kEntries = 256;
 
@@ -25,4 +33,26 @@ constexpr uint8_t to_8bit(uint8_t v6) {
     return static_cast<uint8_t>((v6 * 255 + 31) / 63);
 }
 
-}  // namespace host::dac
+}  // namespace dac
+
+// 256 entries of red, green, blue, 6 bits each (0..63).
+using Palette = std::array<std::array<uint8_t, 3>, dac::kEntries>;
+
+// The standard VGA default palette of mode 13h: the 16 EGA colours, 16 greys, and nine rings
+// of 24 hues (three intensities times three saturations).
+const Palette& default_vga_palette();
+
+// The DAC's registers and its port state.
+class Dac {
+   public:
+    // `width` x `height` palette indices (row by row) as the display shows them: each index
+    // ANDed with the pel mask and looked up, in 8-bit RGB.
+    Picture colour(const std::vector<uint8_t>& indices, int width, int height) const;
+
+    Palette rgb = default_vga_palette();
+    uint8_t pelMask = 0xFF;
+    uint8_t writeIndex = 0, writeComponent = 0;
+    uint8_t readIndex = 0, readComponent = 0;
+};
+
+}  // namespace host

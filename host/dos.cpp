@@ -8,16 +8,50 @@
 
 #include "dos_path.h"
 #include "machine.h"
-#include "text_screen.h"
 
-namespace host::dos {
+namespace host {
 
 namespace fs = std::filesystem;
 
 namespace {
-
 constexpr uint16_t kFirstHandle = 5;  // 0..4 are the standard devices
 constexpr uint16_t kLastHandle = 19;  // DOS's default FILES=20
+}  // namespace
+
+DosFiles::~DosFiles() {
+    for (auto& [handle, file] : open_)
+        if (file) std::fclose(file);
+}
+
+uint16_t DosFiles::add(std::FILE* file, uint16_t& handle) {
+    for (uint16_t h = kFirstHandle; h <= kLastHandle; ++h) {
+        if (!open_.count(h)) {
+            open_[h] = file;
+            handle = h;
+            return dos::kOk;
+        }
+    }
+    std::fclose(file);
+    return dos::kTooManyOpenFiles;
+}
+
+std::FILE* DosFiles::file_of(uint16_t handle) const {
+    const auto it = open_.find(handle);
+    return it == open_.end() ? nullptr : it->second;
+}
+
+uint16_t DosFiles::close(uint16_t handle) {
+    const auto it = open_.find(handle);
+    if (it == open_.end()) return dos::kInvalidHandle;
+    const int result = std::fclose(it->second);
+    open_.erase(it);
+    return result == 0 ? dos::kOk : dos::kWriteFault;
+}
+
+namespace dos {
+
+namespace {
+
 constexpr uint16_t kBytesPerSector = 512;
 constexpr uint16_t kMaxSectorsPerCluster = 64;  // 32 KB clusters: DOS's 2 GB ceiling
 constexpr uint32_t kMaxClusters = 0xFFFF;
@@ -29,22 +63,11 @@ std::optional<fs::path> resolve(const char* path, uint16_t& error, bool wildcard
 }
 
 uint16_t add_file(std::FILE* file, uint16_t& handle) {
-    auto& files = machine().files;
-    for (uint16_t h = kFirstHandle; h <= kLastHandle; ++h) {
-        if (!files.count(h)) {
-            files[h].file = file;
-            handle = h;
-            return kOk;
-        }
-    }
-    std::fclose(file);
-    return kTooManyOpenFiles;
+    return machine().files.add(file, handle);
 }
 
 std::FILE* file_of(uint16_t handle) {
-    auto& files = machine().files;
-    const auto it = files.find(handle);
-    return it == files.end() ? nullptr : it->second.file;
+    return machine().files.file_of(handle);
 }
 
 // Matching entries of a search, in name order so that runs are repeatable.
@@ -132,9 +155,10 @@ uint16_t write(uint16_t handle, const void* buffer, uint16_t count, uint16_t& do
     uint16_t allowed = count;
     const int64_t limit = m.options().diskFreeBytes;
     if (limit >= 0)
-        allowed = static_cast<uint16_t>(std::clamp<int64_t>(limit - m.bytesWritten, 0, count));
+        allowed =
+            static_cast<uint16_t>(std::clamp<int64_t>(limit - m.files.bytesWritten, 0, count));
     done = static_cast<uint16_t>(std::fwrite(buffer, 1, allowed, file));
-    m.bytesWritten += done;
+    m.files.bytesWritten += done;
     if (done < allowed) {
         std::clearerr(file);
         return kWriteFault;
@@ -154,12 +178,7 @@ uint16_t seek(uint16_t handle, int32_t offset, Origin origin, uint32_t& position
 }
 
 uint16_t close(uint16_t handle) {
-    auto& files = machine().files;
-    const auto it = files.find(handle);
-    if (it == files.end()) return kInvalidHandle;
-    const int result = std::fclose(it->second.file);
-    files.erase(it);
-    return result == 0 ? kOk : kWriteFault;
+    return machine().files.close(handle);
 }
 
 uint16_t remove(const char* path) {
@@ -213,8 +232,8 @@ bool free_space(uint8_t drive, DiskSpace& space) {
     uint64_t total = info.capacity;
     uint64_t available = info.available;
     if (m.options().diskFreeBytes >= 0)
-        available =
-            static_cast<uint64_t>(std::max<int64_t>(0, m.options().diskFreeBytes - m.bytesWritten));
+        available = static_cast<uint64_t>(
+            std::max<int64_t>(0, m.options().diskFreeBytes - m.files.bytesWritten));
     uint16_t sectors = 1;
     while (sectors < kMaxSectorsPerCluster &&
            total / (uint64_t(kBytesPerSector) * sectors) > kMaxClusters)
@@ -231,51 +250,32 @@ bool free_space(uint8_t drive, DiskSpace& space) {
 void flush_key_buffer() {
     auto& m = machine();
     m.sync();
-    m.keyboard.buffer.clear();
+    m.keyboard.flush_keys();
 }
 
 uint8_t read_key() {
     auto& m = machine();
     m.sync();
-    while (m.keyboard.buffer.empty()) {
-        m.idle_poll();
+    while (!m.keyboard.key_waiting()) {
+        m.clock.idle_poll();
     }
-    const uint8_t code = m.keyboard.buffer.front();
-    m.keyboard.buffer.pop_front();
-    return code;
+    return m.keyboard.take_key();
 }
 
 bool key_waiting() {
     auto& m = machine();
     m.sync();
-    return !m.keyboard.buffer.empty();
+    return m.keyboard.key_waiting();
 }
 
 void print(const char* text) {
-    text::print(text);
+    machine().text.print(text);
 }
 
 void exit(int status) {
     throw ProgramExit{status};
 }
 
-void delay(uint32_t milliseconds) {
-    auto& m = machine();
-    m.sleep_until(m.now_us() + int64_t(milliseconds) * 1000, false);
-}
+}  // namespace dos
 
-uint32_t milliseconds() {
-    return static_cast<uint32_t>(machine().now_us() / 1000);
-}
-
-bool close_requested() {
-    auto& m = machine();
-    m.sync();
-    return m.closeRequested;
-}
-
-void clear_close_request() {
-    machine().closeRequested = false;
-}
-
-}  // namespace host::dos
+}  // namespace host

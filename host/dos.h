@@ -1,11 +1,22 @@
 // DOS services (interrupt 21h): files, directory search, console keys, free space, exit.
 // DOS paths map onto the host folder that is drive C:, case-insensitively, and never leave it.
+// Programs use the host::dos functions; the host keeps the open files in class DosFiles.
+// (Time and the close request are the clock's: clock.h.)
 #pragma once
 
 #include <cstdint>
+#include <cstdio>
+#include <map>
 #include <string>
 
-namespace host::dos {
+namespace host {
+
+// Thrown through the program by dos::exit; caught by run().
+struct ProgramExit {
+    int status;
+};
+
+namespace dos {
 
 // DOS error codes returned by the file services (0 means success).
 enum Error : uint16_t {
@@ -80,17 +91,34 @@ bool key_waiting();
 // 09h/40h on handle 1: writes text to standard output (the text screen, and the terminal).
 void print(const char* text);
 
-// 4Ch: ends the program with `status`. Never returns.
+// 4Ch: ends the program with `status` (throws ProgramExit). Never returns.
 [[noreturn]] void exit(int status);
 
-// Millisecond wait (the runtime's delay()).
-void delay(uint32_t milliseconds);
-// Milliseconds since the program started, on the host clock.
-uint32_t milliseconds();
+}  // namespace dos
 
-// True when the user asked to close the window (or the script did); the program decides
-// what that means. clear_close_request() forgets the request.
-bool close_requested();
-void clear_close_request();
+// The open file handles of a run and the bytes it wrote (for the disk-full limit).
+class DosFiles {
+   public:
+    DosFiles() = default;
+    // Closes every handle still open (the data reaches the disk).
+    ~DosFiles();
+    DosFiles(const DosFiles&) = delete;
+    DosFiles& operator=(const DosFiles&) = delete;
 
-}  // namespace host::dos
+    // Gives `file` the lowest free handle 5..19; kTooManyOpenFiles (and the file closed)
+    // when all are taken.
+    uint16_t add(std::FILE* file, uint16_t& handle);
+    // The file of an open handle, or nullptr.
+    std::FILE* file_of(uint16_t handle) const;
+    // Closes and frees a handle; kInvalidHandle when it is not open.
+    uint16_t close(uint16_t handle);
+    // How many handles are open (tests check that nothing was left open).
+    size_t open_count() const { return open_.size(); }
+
+    int64_t bytesWritten = 0;  // file bytes written in this run
+
+   private:
+    std::map<uint16_t, std::FILE*> open_;
+};
+
+}  // namespace host

@@ -1,9 +1,14 @@
-// The mouse driver (interrupt 33h) with its pointer, drawn by the host over the picture.
+// The mouse driver (interrupt 33h) and its pointer, which the host draws over the picture.
+// Programs use the host::mouse functions; the host uses class Mouse.
 #pragma once
 
 #include <cstdint>
 
-namespace host::mouse {
+#include "backend.h"
+
+namespace host {
+
+namespace mouse {
 
 constexpr int kMaxX = 639;  // driver x range 0..639 in the 320-pixel modes
 constexpr int kMaxY = 199;  // driver y range 0..199
@@ -26,4 +31,35 @@ void set_sensitivity(uint16_t horizontal, uint16_t vertical, uint16_t doubleSpee
 // True when the driver's pointer is visible (counter 0).
 bool pointer_visible();
 
-}  // namespace host::mouse
+}  // namespace mouse
+
+// Mouse sensitivity that follows the host pointer exactly.
+constexpr int kOneToOneSensitivity = 50;
+
+// The mouse driver's state; the defaults are its state at power-on and after a reset.
+class Mouse {
+   public:
+    // The host pointer moved to screen pixel (x, y) (clamped to 0..319.999, 0..199.999): the
+    // driver's pointer follows it one-to-one at sensitivity 50, else by the motion scaled by
+    // sensitivity / 50, and the host pointer is then put where the driver's pointer stands.
+    void host_pointer_moved(double x, double y);
+    // Host button `button` (0 left, 1 right) went down or up; true when the mask changed.
+    bool host_button(int button, bool down);
+    // Draws the arrow pointer over `picture` (320 x 200) at the driver's position, clipped at
+    // the right and bottom edges, when the pointer is visible.
+    void draw_pointer(Picture& picture) const;
+
+    // True while the driver's pointer shows (installed, counter 0).
+    bool visible() const { return installed && counter == 0; }
+
+    bool installed = true;
+    int counter = -1;                 // pointer shown at 0
+    double x = 320, y = 100;          // driver position (0..639, 0..199)
+    double hostX = 160, hostY = 100;  // host pointer in screen pixels (320 x 200)
+    uint16_t buttons = 0;
+    int sensitivity = kOneToOneSensitivity;
+    int threshold = 64;
+    bool changed = false;  // something moved or clicked since the last read
+};
+
+}  // namespace host

@@ -5,6 +5,7 @@
 #include <iostream>
 #include <sstream>
 
+#include "current_record.h"
 #include "headless/headless_backend.h"
 #include "headless/script.h"
 #include "machine.h"
@@ -108,15 +109,10 @@ RunResult run(const RunOptions& options, const std::function<void()>& program) {
         backend = make_sdl_backend(options, result.error);
         if (!backend) return result;
     }
-    Machine m(options, std::move(backend));
     // The machine stops being the running one however the program leaves, even by an
     // exception this function does not catch.
-    struct RunningMachine {
-        explicit RunningMachine(Machine& machine) { set_machine(&machine); }
-        ~RunningMachine() { set_machine(nullptr); }
-        RunningMachine(const RunningMachine&) = delete;
-        RunningMachine& operator=(const RunningMachine&) = delete;
-    } running(m);
+    RecordScope<Machine> running(options, std::move(backend));
+    Machine& m = running.record();
     try {
         program();
         result.exited = true;
@@ -126,8 +122,8 @@ RunResult run(const RunOptions& options, const std::function<void()>& program) {
     } catch (const ScriptEnded&) {
         result.exited = false;
     }
-    result.output = m.output;
-    result.virtualMs = m.now_us() / 1000;
+    result.output = m.text.output;
+    result.virtualMs = m.clock.now_us() / 1000;
     result.dac.reserve(768);
     for (const auto& e : m.dac.rgb) result.dac.insert(result.dac.end(), e.begin(), e.end());
     result.screen = m.vga.displayed_indices();

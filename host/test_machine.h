@@ -1,9 +1,9 @@
 // A headless machine for tests that call device or program routines directly.
 #pragma once
 
-#include <memory>
 #include <string>
 
+#include "current_record.h"
 #include "machine.h"
 #include "run.h"
 
@@ -14,14 +14,13 @@ namespace host {
 class TestMachine {
    public:
     explicit TestMachine(RunOptions options = {}, const std::string& script = "");
-    ~TestMachine();
     TestMachine(const TestMachine&) = delete;
     TestMachine& operator=(const TestMachine&) = delete;
-    Machine& operator*() { return *machine_; }
-    Machine* operator->() { return machine_.get(); }
+    Machine& operator*() { return scope_.record(); }
+    Machine* operator->() { return &scope_.record(); }
 
    private:
-    std::unique_ptr<Machine> machine_;
+    RecordScope<Machine> scope_;
 };
 
 }  // namespace host

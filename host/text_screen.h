@@ -1,9 +1,17 @@
-// The 80 x 25 text screen of modes 2 and 3, mirrored to standard output as UTF-8.
+// The 80 x 25 text screen of modes 2 and 3: its cells and cursor, its picture (the ROM font,
+// the CGA colours, the blinking cursor), and its mirror on standard output as UTF-8. Programs
+// use the host::text functions; the host uses class TextScreen.
 #pragma once
 
+#include <array>
 #include <cstdint>
+#include <string>
 
-namespace host::text {
+#include "backend.h"
+
+namespace host {
+
+namespace text {
 
 constexpr int kColumns = 80;
 constexpr int kRows = 25;
@@ -24,4 +32,44 @@ void set_cursor_visible(bool visible);
 // written to standard output, code page 437 turned into UTF-8.
 void print(const char* text);
 
-}  // namespace host::text
+}  // namespace text
+
+// Display ticks the text cursor stays on, then off.
+constexpr int64_t kCursorBlinkTicks = 16;
+
+// The text screen device and the run's standard output.
+class TextScreen {
+   public:
+    // `echoToTerminal`: also write standard output to the host's terminal.
+    explicit TextScreen(bool echoToTerminal);
+
+    // Every cell a space with attribute 07h, the cursor at the top left.
+    void clear();
+    // The 640 x 400 picture at display tick `tick`: 8 x 16 cells of the ROM font (each font
+    // row shown twice) in the CGA colours, the underline cursor lit in the first half of every
+    // blink period.
+    Picture render(int64_t tick) const;
+    // Adds text to the run's standard output, and writes it to the terminal when echoing.
+    void echo(const std::string& utf8);
+    // Teletype output of one string at the cursor (see text::print).
+    void print(const char* text);
+    // Moves the cursor; a jump to another row starts a new terminal line there.
+    void set_cursor(int column, int row);
+
+    std::array<std::array<uint8_t, text::kColumns>, text::kRows> chars{};
+    std::array<std::array<uint8_t, text::kColumns>, text::kRows> attrs{};
+    int column = 0, row = 0;  // cursor
+    bool cursorVisible = true;
+    std::string output;  // standard output so far, UTF-8
+
+   private:
+    void scroll_up();
+    // The cursor to the start of the next row; at the bottom the screen scrolls up instead.
+    void new_line();
+
+    bool echoToTerminal_;
+    int echoedRow_ = 0;          // row the terminal mirror is on
+    bool echoLineOpen_ = false;  // the terminal line has text
+};
+
+}  // namespace host

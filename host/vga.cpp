@@ -2,7 +2,42 @@
 
 #include "machine.h"
 
-namespace host::vga {
+namespace host {
+
+namespace {
+// Register values at power-on that differ from zero.
+constexpr uint8_t kPowerOnMemoryMode = 0x0E;  // chain-4 and odd/even off, extended memory
+constexpr uint8_t kAllPlanes = 0x0F;
+constexpr uint8_t kAllBits = 0xFF;
+constexpr uint8_t kPowerOnRowPitch = 0x28;  // words: 80 bytes a row
+// CRTC registers 00h..07h are write-protected while this bit of register 11h is set.
+constexpr uint8_t kCrtcProtectRegister = 0x11, kCrtcProtectBit = 0x80, kLastProtected = 0x07;
+}  // namespace
+
+Vga::Vga() {
+    sequencer[vga::kSeqMemoryMode] = kPowerOnMemoryMode;
+    sequencer[vga::kSeqMapMask] = kAllPlanes;
+    graphics[vga::kGcBitMask] = kAllBits;
+    crtc[vga::kCrtcOffset] = kPowerOnRowPitch;
+}
+
+std::vector<uint8_t> Vga::displayed_indices() const {
+    if (chain4()) return {linear.begin(), linear.begin() + vga::kLinearSize};
+    std::vector<uint8_t> indices(vga::kLinearSize);
+    const int pitch = crtc[vga::kCrtcOffset] * 2;
+    for (int y = 0; y < vga::kHeight; ++y)
+        for (int x = 0; x < vga::kWidth; ++x)
+            indices[size_t(y) * vga::kWidth + x] =
+                planes[x & 3][static_cast<uint16_t>(displayedStart + y * pitch + x / 4)];
+    return indices;
+}
+
+void Vga::latch_start_address() {
+    displayedStart =
+        static_cast<uint16_t>((crtc[vga::kCrtcStartHigh] << 8) | crtc[vga::kCrtcStartLow]);
+}
+
+namespace vga {
 
 uint8_t* linear_memory() {
     return machine().vga.linear.data();
@@ -23,7 +58,7 @@ void write_crtc(uint8_t index, uint8_t value) {
     if (index >= v.crtc.size()) return;
     // Registers 00h..07h are write-protected while bit 7 of register 11h is set (07h's
     // line-compare bit 4 stays writable, which nothing here uses).
-    if (index <= 0x07 && (v.crtc[0x11] & 0x80)) return;
+    if (index <= kLastProtected && (v.crtc[kCrtcProtectRegister] & kCrtcProtectBit)) return;
     v.crtc[index] = value;
 }
 
@@ -63,16 +98,16 @@ bool unchained() {
 bool in_retrace() {
     auto& m = machine();
     m.sync();
-    const int64_t now = m.now_us();
-    return now - Machine::tick_start(Machine::tick_of(now)) < kRetraceUs;
+    const int64_t now = m.clock.now_us();
+    return now - tick_start(tick_of(now)) < kRetraceUs;
 }
 
 void wait_while_retrace() {
     auto& m = machine();
     m.sync();
-    const int64_t now = m.now_us();
-    const int64_t start = Machine::tick_start(Machine::tick_of(now));
-    if (now - start < kRetraceUs) m.sleep_until(start + kRetraceUs, false);
+    const int64_t now = m.clock.now_us();
+    const int64_t start = tick_start(tick_of(now));
+    if (now - start < kRetraceUs) m.clock.sleep_until(start + kRetraceUs, false);
 }
 
 void wait_until_retrace() {
@@ -80,15 +115,17 @@ void wait_until_retrace() {
     m.sync();
     // A program with its own keyboard handler reads its input at every display frame, so
     // here is where a scripted run of it ends once the script is over.
-    if (m.keyboard.int9 && m.backend().script_finished(m.now_us())) throw ScriptEnded{};
-    const int64_t now = m.now_us();
-    const int64_t tick = Machine::tick_of(now);
-    if (now - Machine::tick_start(tick) < kRetraceUs) return;
-    m.sleep_until(Machine::tick_start(tick + 1), false);
+    if (m.keyboard.int9 && m.backend().script_finished(m.clock.now_us())) throw ScriptEnded{};
+    const int64_t now = m.clock.now_us();
+    const int64_t tick = tick_of(now);
+    if (now - tick_start(tick) < kRetraceUs) return;
+    m.clock.sleep_until(tick_start(tick + 1), false);
 }
 
 uint16_t displayed_start_address() {
     return machine().vga.displayedStart;
 }
 
-}  // namespace host::vga
+}  // namespace vga
+
+}  // namespace host

@@ -1,9 +1,21 @@
-// The VGA card: video memory, the registers the programs program, and the retrace.
+// The VGA card: video memory, the registers the programs program, the retrace, and the
+// palette indices the display shows. Programs use the host::vga functions; the host uses
+// class Vga.
 #pragma once
 
+#include <array>
 #include <cstdint>
+#include <vector>
 
-namespace host::vga {
+namespace host {
+
+// BIOS video modes (interrupt 10h function 00h) the card can be in.
+constexpr uint8_t kTextMode40 = 0x00;      // 40 x 25 text (shown as the 80 x 25 screen here)
+constexpr uint8_t kTextMode80Grey = 0x02;  // 80 x 25 text, grey
+constexpr uint8_t kTextMode80 = 0x03;      // 80 x 25 text, colour: the power-on mode
+constexpr uint8_t kGraphicsMode = 0x13;    // 320 x 200 x 256; every other mode shows text
+
+namespace vga {
 
 constexpr int kWidth = 320;         // displayed pixels per row in both 256-colour modes
 constexpr int kHeight = 200;        // displayed rows
@@ -55,4 +67,35 @@ void wait_until_retrace();
 // The start address the display latched at the last retrace (CRTC 0Ch/0Dh are taken there).
 uint16_t displayed_start_address();
 
-}  // namespace host::vga
+}  // namespace vga
+
+// The card's memory and registers.
+class Vga {
+   public:
+    // Sequencer memory mode bit: chained (mode 13h) memory.
+    static constexpr uint8_t kChain4Bit = 0x08;
+
+    // The card at power-on: text mode, planes and chain-4 per the text layout, all planes
+    // enabled for writes, bit mask FFh, row pitch 28h words.
+    Vga();
+
+    bool chain4() const { return (sequencer[vga::kSeqMemoryMode] & kChain4Bit) != 0; }
+    // The 320 x 200 palette indices the display shows, row by row, before the DAC's pel
+    // mask: chained memory, or the planes read from the start address taken at the last
+    // retrace with CRTC 13h's row pitch.
+    std::vector<uint8_t> displayed_indices() const;
+    // The display takes the CRTC start address at the retrace of every tick.
+    void latch_start_address();
+
+    std::array<uint8_t, 65536> linear{};                           // chained mode-13h memory
+    std::array<std::array<uint8_t, vga::kPlaneSize>, 4> planes{};  // unchained memory
+    std::array<uint8_t, 4> latches{};
+    std::array<uint8_t, 8> sequencer{};
+    std::array<uint8_t, 9> graphics{};
+    std::array<uint8_t, 0x19> crtc{};
+    uint8_t misc = 0x63;
+    uint8_t mode = kTextMode80;
+    uint16_t displayedStart = 0;
+};
+
+}  // namespace host

@@ -100,7 +100,7 @@ TEST_F(PanelUiTest, ConstructionWithADriverLoadsTheFontAndTheMasks) {
         }
         for (int d = 0; d < 10; ++d) EXPECT_EQ(ui.digitMasks[d], kMasks[d]) << c.name;
         EXPECT_EQ(ui.textBuffer[0], 0);
-        EXPECT_TRUE(machine->files.empty()) << c.name << ": the font file was left open";
+        EXPECT_EQ(machine->files.open_count(), 0u) << c.name << ": the font file was left open";
     }
 }
 

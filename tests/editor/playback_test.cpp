@@ -9,6 +9,7 @@
 #include "editor/editor_state.h"
 #include "editor/frame_editing.h"
 #include "host/bios.h"
+#include "host/clock.h"
 #include "host/dos.h"
 #include "host/run.h"
 #include "shell_support.h"
@@ -45,9 +46,9 @@ Outcome play(const PlayCase& s, const std::string& script) {
         a.speed = s.speed;
         a.loopFlag = s.loopFlag;
         a.currentFrame = s.currentFrame;
-        const uint32_t start = host::dos::milliseconds();
+        const uint32_t start = host::clock::milliseconds();
         play_animation();
-        out.playedMs = host::dos::milliseconds() - start;
+        out.playedMs = host::clock::milliseconds() - start;
         out.returned = true;
     });
     return out;

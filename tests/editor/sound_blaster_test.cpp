@@ -79,8 +79,6 @@ std::vector<uint8_t> played_samples() {
 class SoundBlasterTest : public ::testing::Test {
    protected:
     void SetUp() override {
-        soundBlaster.timeConstant = 0;
-        soundBlaster.speakerOn = false;
         const auto* info = ::testing::UnitTest::GetInstance()->current_test_info();
         drive_ = fs::temp_directory_path() /
                  ("sound_test_" + std::to_string(getpid()) + "_" + info->name());
@@ -120,8 +118,8 @@ TEST_F(SoundBlasterTest, TimeConstantFromTheRateAndTheCardPlaysAtTheRateItGives)
         write_file("J.WAV", wav_bytes(w));
         host::TestMachine m(options());
         play_wave_file("J.WAV");
-        EXPECT_EQ(soundBlaster.timeConstant, c.constant);
-        EXPECT_TRUE(soundBlaster.speakerOn);
+        EXPECT_EQ(host::sound::time_constant(), c.constant);
+        EXPECT_TRUE(host::sound::speaker_on());
         ASSERT_EQ(host::sound::played().size(), 1u);
         EXPECT_EQ(host::sound::played()[0].rate, c.cardRate);
         EXPECT_EQ(host::sound::played()[0].samples, w.data);
@@ -167,7 +165,7 @@ TEST_F(SoundBlasterTest, NextChunkIsFoundAfterTheFormatChunkLengthAndTakenAsData
         host::TestMachine m(options());
         play_wave_file("J.WAV");
         EXPECT_EQ(played_samples(), expected);
-        EXPECT_EQ(soundBlaster.timeConstant, 166);
+        EXPECT_EQ(host::sound::time_constant(), 166);
     }
 }
 
@@ -184,8 +182,8 @@ TEST_F(SoundBlasterTest, MixerResourceBitsAreTestedFromTheLowest) {
     };
     host::TestMachine m(options());
     for (const Case& c : cases) {
-        m->mixer[0x80] = c.reg;
-        m->mixer[0x81] = c.reg;
+        m->sound.mixer[0x80] = c.reg;
+        m->sound.mixer[0x81] = c.reg;
         EXPECT_EQ(sound_irq_setting(), c.irq) << std::hex << int(c.reg);
         EXPECT_EQ(sound_dma_setting(), c.dma) << std::hex << int(c.reg);
     }
@@ -195,7 +193,7 @@ TEST_F(SoundBlasterTest, HostCardIsDetectedReportsIrq5Dma1AndGetsTheMixerSetUp) 
     host::TestMachine m(options());
     EXPECT_EQ(sound_irq_setting(), 5);
     EXPECT_EQ(sound_dma_setting(), 1);
-    for (int reg = 0; reg < 0x80; ++reg) m->mixer[size_t(reg)] = 0x5A;
+    for (int reg = 0; reg < 0x80; ++reg) m->sound.mixer[size_t(reg)] = 0x5A;
     EXPECT_EQ(dsp_version(), 3);
     EXPECT_EQ(detect_sound_blaster(), 1);
     const std::pair<uint8_t, uint8_t> setup[] = {{0x00, 0xFF}, {0x04, 0xFF}, {0x0A, 0x00},
@@ -214,17 +212,19 @@ TEST_F(SoundBlasterTest, WithoutACardNothingIsDetectedOrPlayedAndTheProgramGoesO
     write_file("J.WAV", wav_bytes(w));
     bool returned = false;
     size_t pieces = 99;
+    bool speaker = true;
     const auto r = host::run(options(false), [&] {
         EXPECT_EQ(detect_sound_blaster(), 0);
         EXPECT_FALSE(sound_irq_setting() == 5 && sound_dma_setting() == 1);
         play_wave_file("J.WAV");
         pieces = host::sound::played().size();
+        speaker = host::sound::speaker_on();
         returned = true;
     });
     EXPECT_TRUE(returned);
     EXPECT_EQ(r.output, "");
     EXPECT_EQ(pieces, 0u);
-    EXPECT_FALSE(soundBlaster.speakerOn);
+    EXPECT_FALSE(speaker);
 }
 
 TEST_F(SoundBlasterTest, MissingFileEndsTheProgramWithStatus0AndNoMessage) {
@@ -315,7 +315,7 @@ TEST_F(SoundBlasterTest, GeneratedJingleIsPlayedWholeAndSoundsClean) {
     play_wave_file("orvantis.wav");
     ASSERT_EQ(host::sound::played().size(), 1u);
     const auto& piece = host::sound::played()[0];
-    EXPECT_EQ(soundBlaster.timeConstant, 166);
+    EXPECT_EQ(host::sound::time_constant(), 166);
     EXPECT_EQ(piece.rate, 11111u);
 
     std::ifstream in(fs::path(VELKO_TEST_DRIVE) / "VELKO" / "orvantis.wav", std::ios::binary);

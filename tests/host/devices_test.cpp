@@ -1,22 +1,23 @@
 // The emulated devices as a program sees them: DAC, VGA memory and registers, the retrace,
-// the mouse driver and the keyboard.
+// the mouse driver, the keyboard and the sound card.
 #include <gtest/gtest.h>
 
 #include <cmath>
 #include <vector>
 
 #include "host/bios.h"
+#include "host/clock.h"
 #include "host/dac.h"
 #include "host/dos.h"
 #include "host/keyboard.h"
 #include "host/machine.h"
 #include "host/mouse.h"
+#include "host/sound.h"
 #include "host/test_machine.h"
 #include "host/vga.h"
 
 namespace {
 
-constexpr uint8_t kMode13h = 0x13;
 constexpr uint8_t kSeqMapMask = 0x02, kSeqMemoryMode = 0x04, kUnchained = 0x06;
 constexpr uint8_t kGcReadMap = 0x04, kGcBitMask = 0x08;
 constexpr uint8_t kCrtcStartHigh = 0x0C, kCrtcStartLow = 0x0D;
@@ -25,7 +26,7 @@ constexpr uint8_t kScanA = 0x1E, kScanShift = 0x2A, kScanUp = 0x48, kScanF1 = 0x
 
 TEST(Dac, SixBitComponentsShowAsRoundedEightBitLevels) {
     host::TestMachine m;
-    host::bios::set_video_mode(kMode13h);
+    host::bios::set_video_mode(host::kGraphicsMode);
     for (int v = 0; v < 64; ++v) {
         const auto expected = static_cast<uint8_t>(std::lround(v * 255.0 / 63.0));
         EXPECT_EQ(host::dac::to_8bit(static_cast<uint8_t>(v)), expected) << v;
@@ -69,7 +70,7 @@ TEST(Dac, ReadIndexAutoIncrementsAndWraps) {
 class VgaPlanar : public ::testing::Test {
    protected:
     void SetUp() override {
-        host::bios::set_video_mode(kMode13h);
+        host::bios::set_video_mode(host::kGraphicsMode);
         host::vga::write_sequencer(kSeqMemoryMode, kUnchained);
     }
     host::TestMachine m;
@@ -113,7 +114,7 @@ TEST_F(VgaPlanar, BitMaskZeroCopiesTheLatchesToAllEnabledPlanes) {
 }
 
 TEST_F(VgaPlanar, DisplayShowsPlanesInterleavedFromTheLatchedStartAddress) {
-    host::dos::delay(20);  // past the first tick: start 0 is latched
+    host::clock::delay(20);  // past the first tick: start 0 is latched
     for (uint8_t p = 0; p < 4; ++p) {
         host::vga::write_sequencer(kSeqMapMask, static_cast<uint8_t>(1 << p));
         host::vga::planar_write(0, static_cast<uint8_t>(p + 1));      // pixels 0..3 of row 0
@@ -133,7 +134,7 @@ TEST_F(VgaPlanar, DisplayShowsPlanesInterleavedFromTheLatchedStartAddress) {
 
 TEST(Retrace, SeventyTicksASecondEachOpeningWithARetrace) {
     host::TestMachine m;
-    const uint64_t before = m->presentedTicks;
+    const uint64_t before = m->clock.presented_ticks();
     const int64_t start = m->now_us();
     int retraces = 0;
     while (m->now_us() - start < 1000000) {
@@ -142,7 +143,7 @@ TEST(Retrace, SeventyTicksASecondEachOpeningWithARetrace) {
         ++retraces;
     }
     EXPECT_EQ(retraces, 70);
-    EXPECT_GE(m->presentedTicks - before, 70u);
+    EXPECT_GE(m->clock.presented_ticks() - before, 70u);
     host::vga::wait_while_retrace();
     EXPECT_FALSE(host::vga::in_retrace());
 }
@@ -179,7 +180,7 @@ TEST(Mouse, AbsentDriverAnswersZeroAndNeverShows) {
 
 TEST(Mouse, PointerDrawnOverThePictureOnlyWhileShown) {
     host::TestMachine m;
-    host::bios::set_video_mode(kMode13h);
+    host::bios::set_video_mode(host::kGraphicsMode);
     host::mouse::reset();
     m->host_pointer_moved(100.5, 50.5);
     auto white_at_tip = [&] {
@@ -315,14 +316,14 @@ TEST(Keyboard, OwnInterruptHandlerSeesScanCodesAndKeepsThemFromTheBios) {
 TEST(Keyboard, HeldKeyRepeatsAfterADelayUntilReleased) {
     host::TestMachine m;
     m->host_key(kScanA, false, true);
-    host::dos::delay(400);
+    host::clock::delay(400);
     EXPECT_EQ(drain_keys().size(), 1u) << "no repeat within the typematic delay";
-    host::dos::delay(600);
+    host::clock::delay(600);
     const size_t repeats = drain_keys().size();
     EXPECT_GE(repeats, 5u);  // about ten a second after half a second
     EXPECT_LE(repeats, 7u);
     m->host_key(kScanA, false, false);
-    host::dos::delay(1000);
+    host::clock::delay(1000);
     EXPECT_TRUE(drain_keys().empty());
 }
 
@@ -331,13 +332,53 @@ TEST(Keyboard, RepeatsReachAnOwnHandlerAsMakeCodes) {
     g_int9Bytes.clear();
     host::keyboard::set_int9_vector(record_int9);
     m->host_key(kScanUp, true, true);
-    host::dos::delay(700);
+    host::clock::delay(700);
     ASSERT_GE(g_int9Bytes.size(), 6u);
     for (size_t i = 0; i + 1 < g_int9Bytes.size(); i += 2) {
         EXPECT_EQ(g_int9Bytes[i], 0xE0);
         EXPECT_EQ(g_int9Bytes[i + 1], kScanUp);
     }
     host::keyboard::set_int9_vector(nullptr);
+}
+
+// Everything a program leaves on the card (DSP settings, transfer block, mixer, playback
+// record) belongs to its run: the next machine starts from the card's power-on state.
+TEST(SoundCard, EveryRunStartsFromThePowerOnCard) {
+    const uint8_t samples[] = {1, 2, 3};
+    {
+        host::TestMachine m;
+        host::sound::set_time_constant(166);
+        host::sound::turn_speaker_on();
+        uint8_t* block = host::sound::take_transfer_block(4096);
+        ASSERT_NE(block, nullptr);
+        EXPECT_EQ(host::sound::take_transfer_block(4096), block);  // one block a run
+        EXPECT_EQ(host::sound::transfer_block(), block);
+        host::sound::write_mixer(0x22, 0x99);
+        host::sound::play(samples, 3, 11111);
+        EXPECT_EQ(host::sound::time_constant(), 166);
+        EXPECT_TRUE(host::sound::speaker_on());
+        EXPECT_EQ(host::sound::played().size(), 1u);
+    }
+    host::TestMachine next;
+    EXPECT_EQ(host::sound::time_constant(), 0);
+    EXPECT_FALSE(host::sound::speaker_on());
+    EXPECT_EQ(host::sound::transfer_block(), nullptr);
+    EXPECT_EQ(host::sound::read_mixer(0x22), 0);
+    EXPECT_EQ(host::sound::read_mixer(0x80), 0x02);
+    EXPECT_EQ(host::sound::read_mixer(0x81), 0x22);
+    EXPECT_TRUE(host::sound::played().empty());
+}
+
+// Without a card the DSP commands reach nothing.
+TEST(SoundCard, AbsentCardIgnoresDspCommands) {
+    host::RunOptions o;
+    o.soundPresent = false;
+    host::TestMachine m(o);
+    host::sound::set_time_constant(166);
+    host::sound::turn_speaker_on();
+    EXPECT_EQ(host::sound::time_constant(), 0);
+    EXPECT_FALSE(host::sound::speaker_on());
+    EXPECT_EQ(host::sound::read_mixer(0x80), 0xFF);
 }
 
 }  // namespace

@@ -2,6 +2,7 @@
 #include <gtest/gtest.h>
 
 #include "host/bios.h"
+#include "host/clock.h"
 #include "host/dos.h"
 #include "host/mouse.h"
 #include "host/run.h"
@@ -19,7 +20,7 @@ host::RunOptions headless(const std::string& script) {
 
 // Paints the pixel under every left click until the right button is pressed.
 void click_painter() {
-    host::bios::set_video_mode(0x13);
+    host::bios::set_video_mode(host::kGraphicsMode);
     host::mouse::reset();
     host::mouse::show();
     for (;;) {
@@ -62,7 +63,7 @@ TEST(HeadlessRun, BadScriptLineStopsBeforeTheProgramWithItsNumber) {
 
 TEST(HeadlessRun, LongWaitsCostNoRealTime) {
     const auto r = host::run(headless(""), [] {
-        host::dos::delay(5000);
+        host::clock::delay(5000);
         host::dos::exit(0);
     });
     EXPECT_TRUE(r.exited);
@@ -74,7 +75,7 @@ TEST(HeadlessRun, AProgramLeavingByAnExceptionLeavesNoMachineBehind) {
     EXPECT_THROW(host::run(headless(""), [] { throw Unexpected{}; }), Unexpected);
     // A later run starts cleanly on a machine of its own.
     const auto r = host::run(headless(""), [] {
-        host::bios::set_video_mode(0x13);
+        host::bios::set_video_mode(host::kGraphicsMode);
         host::dos::exit(4);
     });
     EXPECT_EQ(r.exitCode, 4);

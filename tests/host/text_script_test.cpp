@@ -29,7 +29,7 @@ TEST(TextScreen, PrintWritesCellsKeepsAttributesAndMirrorsUtf8) {
     EXPECT_EQ(host::text::cell_attribute(1, 0), 0x1E) << "a character keeps its cell's colours";
     EXPECT_EQ(host::text::cell_attribute(0, 1), 0x07);
     host::text::print("\n\xC9\xCD\xBB \xB3\xC4\xDB\xB0 \x82t\x82");
-    EXPECT_EQ(m->output, "ab\ncd\n╔═╗ │─█░ été");
+    EXPECT_EQ(m->text.output, "ab\ncd\n╔═╗ │─█░ été");
 }
 
 TEST(TextScreen, LongLinesWrapAndTheBottomScrollsUp) {
@@ -50,7 +50,7 @@ TEST(TextScreen, CursorJumpsToAnotherRowStartANewTerminalLine) {
     host::text::print("done");
     host::text::set_cursor(14, 5);  // same row: no new line
     host::text::print("!");
-    EXPECT_EQ(m->output, "Checking\ndone!");
+    EXPECT_EQ(m->text.output, "Checking\ndone!");
     EXPECT_EQ(host::text::cell_character(10, 5), 'd');
 }
 

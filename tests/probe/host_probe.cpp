@@ -15,6 +15,7 @@
 #include <vector>
 
 #include "host/bios.h"
+#include "host/clock.h"
 #include "host/dos.h"
 #include "host/machine.h"
 #include "host/mouse.h"
@@ -25,7 +26,6 @@
 
 namespace {
 
-constexpr uint8_t kMode13h = 0x13;
 constexpr uint8_t kTextMode = 0x03;
 constexpr uint16_t kLeftButton = 1;
 constexpr int kGridStep = 40;
@@ -74,7 +74,7 @@ void beep() {
 }
 
 void report_clicks() {
-    host::bios::set_video_mode(kMode13h);
+    host::bios::set_video_mode(host::kGraphicsMode);
     draw_test_picture();
     beep();
     host::mouse::reset();
@@ -99,10 +99,10 @@ void report_clicks() {
                 std::printf("key %02X\n", code);
             std::fflush(stdout);
         }
-        const bool closed = host::dos::close_requested();
-        if (closed || host::dos::milliseconds() > uint32_t(g_probe.timeoutMs)) {
+        const bool closed = host::clock::close_requested();
+        if (closed || host::clock::milliseconds() > uint32_t(g_probe.timeoutMs)) {
             std::printf("%s after %d clicks at %u ms\n", closed ? "window closed" : "timed out",
-                        seen, unsigned(host::dos::milliseconds()));
+                        seen, unsigned(host::clock::milliseconds()));
             host::dos::exit(1);
         }
     }
@@ -111,15 +111,15 @@ void report_clicks() {
 
 // Waits for retraces as a game loop does and reports the spacing of their starts.
 void measure_pacing() {
-    host::bios::set_video_mode(kMode13h);
+    host::bios::set_video_mode(host::kGraphicsMode);
     draw_test_picture();
     auto& m = host::machine();
     std::vector<int64_t> starts;
-    const int64_t end = m.now_us() + int64_t(g_probe.paceSeconds) * kMsPerSecond * 1000;
-    while (m.now_us() < end) {
+    const int64_t end = m.clock.now_us() + int64_t(g_probe.paceSeconds) * kMsPerSecond * 1000;
+    while (m.clock.now_us() < end) {
         host::vga::wait_while_retrace();
         host::vga::wait_until_retrace();
-        starts.push_back(m.now_us());
+        starts.push_back(m.clock.now_us());
     }
     std::vector<double> intervals;
     for (size_t i = 1; i < starts.size(); ++i)
@@ -141,13 +141,13 @@ void measure_pacing() {
 
 // The editor's idle state: the pointer shown, the mouse polled without pause.
 void poll_idle() {
-    host::bios::set_video_mode(kMode13h);
+    host::bios::set_video_mode(host::kGraphicsMode);
     draw_test_picture();
     host::mouse::reset();
     host::mouse::show();
-    const uint32_t end = host::dos::milliseconds() + uint32_t(g_probe.idleSeconds) * kMsPerSecond;
+    const uint32_t end = host::clock::milliseconds() + uint32_t(g_probe.idleSeconds) * kMsPerSecond;
     uint64_t polls = 0;
-    while (host::dos::milliseconds() < end) {
+    while (host::clock::milliseconds() < end) {
         int16_t x = 0, y = 0;
         uint16_t buttons = 0;
         host::mouse::read(x, y, buttons);
@@ -160,11 +160,11 @@ void poll_idle() {
 // A picture that changes at every retrace (the colour bars cycle), as a game's does: every
 // tick is drawn and presented.
 void animate() {
-    host::bios::set_video_mode(kMode13h);
+    host::bios::set_video_mode(host::kGraphicsMode);
     draw_test_picture();
     uint8_t* screen = host::vga::linear_memory();
-    const uint32_t end = host::dos::milliseconds() + uint32_t(g_probe.busySeconds) * kMsPerSecond;
-    while (host::dos::milliseconds() < end) {
+    const uint32_t end = host::clock::milliseconds() + uint32_t(g_probe.busySeconds) * kMsPerSecond;
+    while (host::clock::milliseconds() < end) {
         host::vga::wait_while_retrace();
         host::vga::wait_until_retrace();
         for (int i = 0; i < host::vga::kWidth * host::vga::kHeight; ++i)
@@ -190,7 +190,7 @@ void show_text() {
     host::text::print(" !\"#$%&'()*+,-./0123456789:;<=>?\n@ABCDEFGHIJKLMNOPQRSTUVWXYZ[\\]^_\n");
     host::text::print(
         "`abcdefghijklmnopqrstuvwxyz{|}~\n\nThe quick brown fox jumps over the lazy dog.\n");
-    host::dos::delay(uint32_t(g_probe.textSeconds) * kMsPerSecond);
+    host::clock::delay(uint32_t(g_probe.textSeconds) * kMsPerSecond);
     host::dos::exit(0);
 }
 

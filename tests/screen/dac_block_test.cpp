@@ -40,12 +40,12 @@ TEST_F(DacBlockTest, WritesStartAtARetraceAndComeOnePerDisplayTick) {
     auto& m = host::machine();
     const auto palette = numbered_palette();
     std::set<int64_t> ticks;
-    int64_t lastTick = host::Machine::tick_of(m.now_us());
+    int64_t lastTick = host::tick_of(m.clock.now_us());
     for (int i = 0; i < 6; ++i) {
-        if (i == 3) m.sleep_until(m.now_us() + 4000, false);  // mid-frame start
+        if (i == 3) m.clock.sleep_until(m.clock.now_us() + 4000, false);  // mid-frame start
         set_dac_block(palette.data());
         EXPECT_TRUE(host::vga::in_retrace()) << i;
-        const int64_t tick = host::Machine::tick_of(m.now_us());
+        const int64_t tick = host::tick_of(m.clock.now_us());
         EXPECT_EQ(tick, lastTick + 1) << "call " << i << " skipped or repeated a frame";
         ticks.insert(tick);
         lastTick = tick;
@@ -88,9 +88,9 @@ TEST_F(DacBlockTest, ReadThenWriteLeavesTheDacAsItWas) {
 }
 
 TEST_F(DacBlockTest, SetColourChangesOneEntryAtOnce) {
-    const int64_t before = host::machine().now_us();
+    const int64_t before = host::machine().clock.now_us();
     set_dac_colour(200, 1, 2, 3);
-    EXPECT_EQ(host::machine().now_us(), before);
+    EXPECT_EQ(host::machine().clock.now_us(), before);
     EXPECT_EQ(host::dac::component(200, 0), 1);
     EXPECT_EQ(host::dac::component(200, 1), 2);
     EXPECT_EQ(host::dac::component(200, 2), 3);

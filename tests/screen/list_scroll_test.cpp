@@ -61,17 +61,17 @@ TEST_F(ListScrollTest, AStepWaitsForTheNextRetraceUnlessOneIsInProgress) {
     auto& m = host::machine();
     for (int step = 0; step < 4; ++step) {
         // Start in the middle of a display frame: the step runs at the next tick's retrace.
-        const int64_t tick = host::Machine::tick_of(m.now_us());
-        m.sleep_until(host::Machine::tick_start(tick) + 5000, false);
+        const int64_t tick = host::tick_of(m.clock.now_us());
+        m.clock.sleep_until(host::tick_start(tick) + 5000, false);
         if (step % 2)
             scroll_list_down();
         else
             scroll_list_up();
-        EXPECT_EQ(m.now_us(), host::Machine::tick_start(tick + 1)) << step;
+        EXPECT_EQ(m.clock.now_us(), host::tick_start(tick + 1)) << step;
         // Already in a retrace: no wait at all.
-        const int64_t inRetrace = m.now_us();
+        const int64_t inRetrace = m.clock.now_us();
         scroll_list_up();
-        EXPECT_EQ(m.now_us(), inRetrace) << step;
+        EXPECT_EQ(m.clock.now_us(), inRetrace) << step;
     }
 }
 

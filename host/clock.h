@@ -1,0 +1,83 @@
+// The machine's clock: microseconds on the host clock, the 70 Hz display ticks with their
+// vertical retrace, the waits built on them (sleeps and idle input polls), and the window's
+// close request. Programs use the host::clock functions; the host uses class Clock.
+#pragma once
+
+#include <cstdint>
+
+namespace host {
+
+class Machine;
+
+constexpr int64_t kUsPerSecond = 1000000;
+constexpr int64_t kTicksPerSecond = 70;                      // display refresh rate
+constexpr int64_t kTickUs = kUsPerSecond / kTicksPerSecond;  // rounded display period
+constexpr int64_t kRetraceUs = 1000;  // the vertical retrace at the start of every tick
+
+// First microsecond of display tick `tick` (tick k starts at k * 1e6 / 70, rounded up).
+constexpr int64_t tick_start(int64_t tick) {
+    return (tick * kUsPerSecond + kTicksPerSecond - 1) / kTicksPerSecond;
+}
+// The display tick that microsecond `us` lies in.
+constexpr int64_t tick_of(int64_t us) {
+    return us * kTicksPerSecond / kUsPerSecond;
+}
+
+// Thrown through the program by the end of a script (an input poll past its last moment or
+// past --max-ms); caught by run().
+struct ScriptEnded {};
+
+class Clock {
+   public:
+    // The clock of `machine`, read from its backend; `maxVirtualMs` > 0 ends a run at the
+    // first idle poll after that much time.
+    Clock(Machine& machine, int64_t maxVirtualMs);
+    Clock(const Clock&) = delete;
+    Clock& operator=(const Clock&) = delete;
+
+    // Microseconds since the machine started (the backend's clock); monotonic.
+    int64_t now_us();
+    // Called by Machine::sync with the current time: true when a new display tick began since
+    // the last call (it is then counted as presented).
+    bool tick_began(int64_t now);
+    // Display ticks presented so far.
+    uint64_t presented_ticks() const { return presentedTicks_; }
+
+    // Sleeps until `deadline_us` while keeping the machine in sync at every tick; returns
+    // early on input when `wakeOnInput`.
+    void sleep_until(int64_t deadline_us, bool wakeOnInput);
+    // An input poll found nothing new: throws ScriptEnded when the script is over (or the
+    // time limit passed), else waits for the next input or tick.
+    void idle_poll();
+    // The input devices report input here; it wakes a sleep that waits for input.
+    void note_input() { inputArrived_ = true; }
+
+    // The window (or script) asks to close; the program reads and clears the request.
+    void request_close() { closeRequested_ = true; }
+    bool close_requested() const { return closeRequested_; }
+    void clear_close_request() { closeRequested_ = false; }
+
+   private:
+    Machine& machine_;
+    int64_t maxVirtualMs_;
+    bool inputArrived_ = false;    // set by note_input, cleared by sleep_until
+    bool closeRequested_ = false;  // the window (or script) asked to close
+    int64_t lastTick_ = -1;        // display tick tick_began last reported
+    uint64_t presentedTicks_ = 0;  // display ticks presented so far
+};
+
+// The clock services programs call; they act on the machine that runs now.
+namespace clock {
+
+// Millisecond wait (the runtime's delay()); the display keeps ticking meanwhile.
+void delay(uint32_t milliseconds);
+// Milliseconds since the program started, on the host clock.
+uint32_t milliseconds();
+// True when the user asked to close the window (or the script did); the program decides
+// what that means. clear_close_request() forgets the request.
+bool close_requested();
+void clear_close_request();
+
+}  // namespace clock
+
+}  // namespace host
