@@ -4,6 +4,7 @@
 #include <sstream>
 
 #include "../key_names.h"
+#include "../vga.h"
 
 namespace host {
 
@@ -97,7 +98,8 @@ bool parse_script(const std::string& text, Script& script, std::string& error) {
             int x = 0, y = 0;
             if (args.size() < 2 || !parse_int(args[0], x) || !parse_int(args[1], y))
                 return fail(command + " needs x and y");
-            if (x < 0 || x > 319 || y < 0 || y > 199) return fail("position outside 320 x 200");
+            if (x < 0 || x >= vga::kWidth || y < 0 || y >= vga::kHeight)
+                return fail("position outside 320 x 200");
             e.kind = ScriptEvent::Kind::move;
             e.x = x;
             e.y = y;

@@ -234,12 +234,12 @@ TEST_F(GameLoop, OffPageObjectsStayInsideTheirPage) {
 TEST_F(GameLoop, EachHalfFrameShowsItsPageForOneDisplayFrame) {
     start();
     for (int i = 0; i < 3; ++i) {
-        const int64_t t0 = (*machine)->now_us();
+        const int64_t t0 = (*machine)->clock.now_us();
         game::half_frame_1();
         EXPECT_EQ(host::vga::displayed_start_address(), 0);
         game::half_frame_2();
         EXPECT_EQ(host::vga::displayed_start_address(), 80);
-        const int64_t elapsed = (*machine)->now_us() - t0;
+        const int64_t elapsed = (*machine)->clock.now_us() - t0;
         EXPECT_GT(elapsed, 2 * 1000000 / 70 - 1000);
         EXPECT_LT(elapsed, 2 * 1000000 / 70 + 1000);
     }

@@ -135,9 +135,9 @@ TEST_F(VgaPlanar, DisplayShowsPlanesInterleavedFromTheLatchedStartAddress) {
 TEST(Retrace, SeventyTicksASecondEachOpeningWithARetrace) {
     host::TestMachine m;
     const uint64_t before = m->clock.presented_ticks();
-    const int64_t start = m->now_us();
+    const int64_t start = m->clock.now_us();
     int retraces = 0;
-    while (m->now_us() - start < 1000000) {
+    while (m->clock.now_us() - start < 1000000) {
         host::vga::wait_while_retrace();
         host::vga::wait_until_retrace();
         ++retraces;
