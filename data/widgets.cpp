@@ -2,7 +2,7 @@
 
 #include <algorithm>
 
-#include "editor/digit_masks.h"
+#include "editor/panel/digit_masks.h"
 #include "glyph_font.h"
 #include "panel_palette.h"
 

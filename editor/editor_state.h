@@ -7,9 +7,9 @@
 #include <cstddef>
 #include <cstdint>
 
-#include "editor/dialog_ui.h"
-#include "editor/file_browser.h"
-#include "editor/panel_ui.h"
+#include "editor/dialogs/dialog_ui.h"
+#include "editor/files/file_browser.h"
+#include "editor/panel/panel_ui.h"
 #include "formats/animation_file.h"
 #include "screen/blocks.h"
 

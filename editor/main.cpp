@@ -1,5 +1,5 @@
+#include "editor/velko.h"
 #include "host/run.h"
-#include "velko.h"
 
 int main(int argc, char** argv) {
     host::RunOptions defaults;

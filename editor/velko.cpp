@@ -1,11 +1,11 @@
-#include "velko.h"
+#include "editor/velko.h"
 
-#include "editor/config_file.h"
 #include "editor/editor_state.h"
-#include "editor/intro.h"
-#include "editor/main_loop.h"
-#include "editor/panel_setup.h"
-#include "editor/startup_checks.h"
+#include "editor/files/config_file.h"
+#include "editor/panel/main_loop.h"
+#include "editor/panel/panel_setup.h"
+#include "editor/startup/intro.h"
+#include "editor/startup/startup_checks.h"
 #include "host/clock.h"
 
 namespace {

@@ -6,8 +6,8 @@
 #include <vector>
 
 #include "anim_file_support.h"
-#include "editor/anim_file_format.h"
-#include "editor/file_commands.h"
+#include "editor/files/anim_file.h"
+#include "editor/files/anim_file_format.h"
 #include "editor/layout.h"
 #include "screen/frame_views.h"
 

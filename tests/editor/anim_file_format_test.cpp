@@ -6,7 +6,7 @@
 #include <vector>
 
 #include "anim_file_support.h"
-#include "editor/anim_file_format.h"
+#include "editor/files/anim_file_format.h"
 #include "host/test_machine.h"
 
 namespace {

@@ -4,7 +4,7 @@
 #include <cstring>
 
 #include "anim_file_support.h"
-#include "editor/anim_file_format.h"
+#include "editor/files/anim_file_format.h"
 #include "editor/layout.h"
 
 namespace {

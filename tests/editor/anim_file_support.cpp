@@ -2,9 +2,9 @@
 
 #include <cstring>
 
-#include "editor/anim_file_format.h"
-#include "editor/panel_setup.h"
-#include "editor/panel_text.h"
+#include "editor/files/anim_file_format.h"
+#include "editor/panel/panel_setup.h"
+#include "editor/panel/panel_text.h"
 #include "host/bios.h"
 #include "host/machine.h"
 #include "host/vga.h"

@@ -8,7 +8,7 @@
 #include <functional>
 #include <string>
 
-#include "editor/canvas_rules.h"
+#include "editor/canvas/canvas_rules.h"
 #include "editor/editor_state.h"
 #include "editor/layout.h"
 #include "host/run.h"

@@ -7,10 +7,12 @@
 #include <vector>
 
 #include "anim_file_support.h"
-#include "editor/file_commands.h"
-#include "editor/frame_commands.h"
+#include "editor/files/palette_files.h"
+#include "editor/frames/frame_commands.h"
 #include "editor/layout.h"
-#include "editor/palette_gradient.h"
+#include "editor/palette/palette_editor.h"
+#include "editor/palette/palette_menu.h"
+#include "editor/palette/palette_ramp.h"
 #include "host/bios.h"
 #include "host/test_machine.h"
 #include "screen/dac_block.h"

@@ -5,7 +5,8 @@
 #include <vector>
 
 #include "anim_file_support.h"
-#include "editor/file_commands.h"
+#include "editor/files/anim_file.h"
+#include "editor/files/palette_files.h"
 #include "screen/dac_block.h"
 
 namespace {

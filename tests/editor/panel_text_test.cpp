@@ -1,5 +1,5 @@
 // The panel object's construction, panel text in the glyph font and the digit counters.
-#include "editor/panel_text.h"
+#include "editor/panel/panel_text.h"
 
 #include <gtest/gtest.h>
 #include <unistd.h>
@@ -12,7 +12,7 @@
 #include <string>
 #include <vector>
 
-#include "editor/panel_ui.h"
+#include "editor/panel/panel_ui.h"
 #include "host/machine.h"
 #include "host/mouse.h"
 #include "host/test_machine.h"

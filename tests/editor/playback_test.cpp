@@ -7,7 +7,7 @@
 #include <vector>
 
 #include "editor/editor_state.h"
-#include "editor/frame_editing.h"
+#include "editor/frames/playback.h"
 #include "host/bios.h"
 #include "host/clock.h"
 #include "host/dos.h"

@@ -5,8 +5,8 @@
 #include <string>
 
 #include "editor/editor_state.h"
-#include "editor/file_list.h"
-#include "editor/panel_setup.h"
+#include "editor/files/file_list.h"
+#include "editor/panel/panel_setup.h"
 #include "host/machine.h"
 #include "host/test_machine.h"
 #include "host/vga.h"

@@ -4,10 +4,10 @@
 #include <cstring>
 #include <string>
 
+#include "editor/dialogs/name_entry.h"
+#include "editor/dialogs/yes_no_box.h"
 #include "editor/editor_state.h"
-#include "editor/mouse_layer.h"
-#include "editor/name_entry.h"
-#include "editor/yes_no_box.h"
+#include "editor/panel/mouse_layer.h"
 #include "host/machine.h"
 #include "host/mouse.h"
 #include "host/test_machine.h"

@@ -6,7 +6,7 @@
 #include <string>
 
 #include "editor/editor_state.h"
-#include "editor/startup_checks.h"
+#include "editor/startup/startup_checks.h"
 #include "editor/velko.h"
 #include "host/machine.h"
 #include "host/test_machine.h"

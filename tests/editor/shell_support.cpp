@@ -7,11 +7,11 @@
 
 #include <unistd.h>
 
-#include "editor/frame_commands.h"
-#include "editor/main_loop.h"
-#include "editor/panel_counters.h"
-#include "editor/panel_setup.h"
-#include "editor/panel_text.h"
+#include "editor/frames/frame_commands.h"
+#include "editor/panel/main_loop.h"
+#include "editor/panel/panel_counters.h"
+#include "editor/panel/panel_setup.h"
+#include "editor/panel/panel_text.h"
 #include "host/mouse.h"
 #include "host/vga.h"
 

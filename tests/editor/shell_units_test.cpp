@@ -7,10 +7,10 @@
 #include <string>
 #include <vector>
 
-#include "editor/config_file.h"
 #include "editor/editor_state.h"
-#include "editor/fades.h"
-#include "editor/frame_commands.h"
+#include "editor/files/config_file.h"
+#include "editor/frames/frame_commands.h"
+#include "editor/startup/fades.h"
 #include "host/bios.h"
 #include "host/dac.h"
 #include "host/machine.h"

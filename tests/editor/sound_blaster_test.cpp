@@ -1,5 +1,5 @@
 // The Sound Blaster module on the headless card: detection, mixer report, WAV playback.
-#include "editor/sound_blaster.h"
+#include "editor/sound/sound_blaster.h"
 
 #include <gtest/gtest.h>
 
@@ -10,6 +10,7 @@
 #include <string>
 #include <vector>
 
+#include "editor/sound/wave_player.h"
 #include "host/machine.h"
 #include "host/run.h"
 #include "host/sound.h"

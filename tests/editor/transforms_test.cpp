@@ -8,8 +8,9 @@
 #include <string>
 
 #include "editor/editor_state.h"
-#include "editor/frame_editing.h"
-#include "editor/transform_rotation.h"
+#include "editor/frames/transform_frame_list.h"
+#include "editor/frames/transform_picture.h"
+#include "editor/frames/transform_rotation.h"
 #include "host/bios.h"
 #include "host/test_machine.h"
 #include "host/vga.h"

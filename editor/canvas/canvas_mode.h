@@ -1,0 +1,6 @@
+// The zoomed canvas: painting the current frame pixel by pixel, picking colours and
+// stepping their components.
+#pragma once
+
+// Runs the zoomed canvas until its menu's exit; grabs the preview into the current frame.
+void run_canvas_mode();

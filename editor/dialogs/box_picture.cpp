@@ -1,0 +1,13 @@
+#include "editor/dialogs/box_picture.h"
+
+#include "editor/editor_state.h"
+#include "screen/saved_rect.h"
+
+void open_box_picture(const layout::BoxPicture& box, const uint8_t* picture) {
+    save_rect(box.shown.x, box.shown.y, box.width, box.height, editor().pictures.saveUnder);
+    restore_rect(box.shown.x, box.shown.y, picture);
+}
+
+void close_box_picture(const layout::BoxPicture& box) {
+    restore_rect(box.shown.x, box.shown.y, editor().pictures.saveUnder);
+}

@@ -1,0 +1,13 @@
+#include "editor/files/file_browser.h"
+
+#include "editor/layout.h"
+
+FileBrowser::FileBrowser() {
+    for (int i = 0; i < kBrowserButtons; ++i) {
+        const auto& b = layout::kBrowserButtons[i];
+        buttonX[i] = b.x;
+        buttonY[i] = b.y;
+        buttonWidth[i] = b.w;
+        buttonHeight[i] = b.h;
+    }
+}

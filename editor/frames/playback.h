@@ -1,0 +1,5 @@
+// Playing the animation in the preview.
+#pragma once
+
+// Plays frames 1..frameCount with their delays and the speed until done or stopped.
+void play_animation();

@@ -1,0 +1,5 @@
+// Compacting the palette: the colours the frames use gathered at the front of the user range.
+#pragma once
+
+// Packs the colours in use to the front of 16..255 and remaps the frames.
+void compact_palette();

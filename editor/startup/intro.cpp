@@ -1,0 +1,38 @@
+#include "editor/startup/intro.h"
+
+#include <cstdint>
+
+#include "editor/editor_state.h"
+#include "editor/sound/sound_blaster.h"
+#include "editor/sound/wave_player.h"
+#include "editor/startup/fades.h"
+#include "host/clock.h"
+#include "host/vga.h"
+#include "planar/planar.h"
+#include "screen/dac_block.h"
+
+namespace {
+
+constexpr int kJingleIrq = 5;  // the jingle plays only on a card at its default resources
+constexpr int kJingleDma = 1;
+constexpr uint32_t kHoldMs = 2000;
+constexpr uint16_t kSlideSteps = 80;  // four pixels a step
+constexpr uint32_t kSlideStepMs = 10;
+
+}  // namespace
+
+void play_intro() {
+    uint8_t* palette = editor().referencePalette;
+    set_planar_mode();
+    set_dac_block(palette);  // still all zero: entries 1..255 go black
+    load_planar_picture(kIntroPictureFile, palette);
+    if (sound_irq_setting() == kJingleIrq && sound_dma_setting() == kJingleDma)
+        play_wave_file(kIntroJingleFile);
+    fade_in(palette);
+    host::clock::delay(kHoldMs);
+    for (uint16_t step = 0; step < kSlideSteps; ++step) {
+        set_start_address(step);
+        host::clock::delay(kSlideStepMs);
+        host::vga::wait_until_retrace();
+    }
+}
