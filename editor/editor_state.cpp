@@ -8,8 +8,6 @@
 
 namespace {
 
-EditorState* current = nullptr;
-
 constexpr double kPi = 3.14159;  // the tables' own constant, not the exact value
 constexpr double kTrigScale = 128;
 constexpr double kDegreesPerHalfTurn = 180;
@@ -32,7 +30,7 @@ EditorState::~EditorState() {
 }
 
 EditorState& editor() {
-    return *current;
+    return host::CurrentRecord<EditorState>::get("editor");
 }
 
 bool allocate_editor_memory(EditorState& state) {
@@ -64,16 +62,11 @@ void clear_animation_blocks(EditorState& state) {
     state.animation.currentFrame = 1;
 }
 
-EditorScope::EditorScope(EditorStart start) : state(new EditorState), previous(current) {
-    current = state;
+EditorScope::EditorScope(EditorStart start) {
     if (start == EditorStart::ready) {
-        build_trig_tables(*state);
-        allocate_editor_memory(*state);
-        clear_animation_blocks(*state);
+        EditorState& fresh = state();
+        build_trig_tables(fresh);
+        allocate_editor_memory(fresh);
+        clear_animation_blocks(fresh);
     }
-}
-
-EditorScope::~EditorScope() {
-    current = previous;
-    delete state;
 }

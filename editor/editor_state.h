@@ -11,6 +11,7 @@
 #include "editor/files/file_browser.h"
 #include "editor/panel/panel_ui.h"
 #include "formats/animation_file.h"
+#include "host/current_record.h"
 #include "screen/blocks.h"
 
 constexpr int kFrameBlocks = 31;  // block 0 is the clipboard, blocks 1..30 the frames
@@ -85,7 +86,8 @@ struct EditorState {
     EditorState& operator=(const EditorState&) = delete;
 };
 
-// The state of the editor that runs now. Only valid while an EditorScope exists.
+// The state of the editor that runs now; prints "no editor is running" and aborts when no
+// EditorScope is open on this thread.
 EditorState& editor();
 
 // Allocates the 31 frame blocks, the undo block and the six picture buffers in that order,
@@ -104,16 +106,17 @@ enum class EditorStart {
     ready,  // also tables built, memory allocated and blocks cleared: for tests of the editor
 };
 
-// Builds a fresh EditorState on the running machine and makes it current for its lifetime;
-// the previous current state (if any) comes back afterwards.
-struct EditorScope {
+// Builds a fresh EditorState on the running machine and makes it current on this thread for
+// its lifetime; the previous current state (if any) comes back afterwards, and the state is
+// torn down after that (dialogUi first).
+class EditorScope {
+   public:
     // Builds the state (panel objects first) and prepares it as `start` says.
     explicit EditorScope(EditorStart start = EditorStart::ready);
-    // Makes the previous state current again and tears this one down (dialogUi first).
-    ~EditorScope();
-    EditorScope(const EditorScope&) = delete;
-    EditorScope& operator=(const EditorScope&) = delete;
 
-    EditorState* state = nullptr;     // the state this scope owns
-    EditorState* previous = nullptr;  // the state that was current before
+    // The state this scope owns.
+    EditorState& state() { return scope_.record(); }
+
+   private:
+    host::RecordScope<EditorState> scope_;
 };

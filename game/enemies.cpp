@@ -14,17 +14,17 @@ constexpr int16_t kExplosionLast = 35;  // a counter above this ends the explosi
 constexpr int16_t kExplosionCountsPerFrame = 4;
 
 int16_t path_x(int index) {
-    return index >= 0 && index < kPathLength ? state.paths.x[index] : 0;
+    return index >= 0 && index < kPathLength ? state().paths.x[index] : 0;
 }
 int16_t path_y(int index) {
-    return index >= 0 && index < kPathLength ? state.paths.y[index] : 0;
+    return index >= 0 && index < kPathLength ? state().paths.y[index] : 0;
 }
 
 const uint8_t* enemy_frame() {
-    return state.sprites.enemies[state.enemyAnimation / kEnemyCountsPerFrame].data();
+    return state().sprites.enemies[state().enemyAnimation / kEnemyCountsPerFrame].data();
 }
 const uint8_t* explosion_frame(int16_t counter) {
-    return state.sprites.explosion[(counter / kExplosionCountsPerFrame) % kExplosionSlots].data();
+    return state().sprites.explosion[(counter / kExplosionCountsPerFrame) % kExplosionSlots].data();
 }
 
 bool shot_hits(const Position& enemy, const Position& shot) {
@@ -34,11 +34,11 @@ bool shot_hits(const Position& enemy, const Position& shot) {
 }  // namespace
 
 void restore_enemies(Page page) {
-    for (const Position& e : state.enemies.positions) restore_on(page, e.x, e.y);
+    for (const Position& e : state().enemies.positions) restore_on(page, e.x, e.y);
 }
 
 void step_enemy_paths() {
-    EnemyTable& t = state.enemies;
+    EnemyTable& t = state().enemies;
     for (int e = 0; e < kEnemyCount; ++e) {
         if (!enemy_alive(t.positions[e])) continue;
         int16_t& i = t.pathIndex[e];
@@ -49,8 +49,8 @@ void step_enemy_paths() {
 }
 
 void collide_and_draw_enemies() {
-    EnemyTable& t = state.enemies;
-    ShotTable& shots = state.shots;
+    EnemyTable& t = state().enemies;
+    ShotTable& shots = state().shots;
     for (int e = 0; e < kEnemyCount; ++e) {
         const Position& enemy = t.positions[e];
         if (!enemy_alive(enemy)) continue;
@@ -71,14 +71,14 @@ void collide_and_draw_enemies() {
 }
 
 void animate_and_draw_enemies() {
-    state.enemyAnimation = static_cast<int16_t>(state.enemyAnimation + 1);
-    if (state.enemyAnimation > kEnemyAnimationLast) state.enemyAnimation = kEnemyAnimationFirst;
-    for (const Position& e : state.enemies.positions)
+    state().enemyAnimation = static_cast<int16_t>(state().enemyAnimation + 1);
+    if (state().enemyAnimation > kEnemyAnimationLast) state().enemyAnimation = kEnemyAnimationFirst;
+    for (const Position& e : state().enemies.positions)
         if (enemy_alive(e)) draw_on(Page::a, e.x, e.y, enemy_frame());
 }
 
 void draw_explosions() {
-    const EnemyTable& t = state.enemies;
+    const EnemyTable& t = state().enemies;
     for (int e = 0; e < kEnemyCount; ++e)
         if (t.explosionCounter[e] != 0)
             draw_on(Page::b, t.positions[e].x, t.positions[e].y,
@@ -86,7 +86,7 @@ void draw_explosions() {
 }
 
 void draw_and_advance_explosions() {
-    EnemyTable& t = state.enemies;
+    EnemyTable& t = state().enemies;
     for (int e = 0; e < kEnemyCount; ++e) {
         int16_t& c = t.explosionCounter[e];
         if (c == 0) continue;

@@ -2,11 +2,8 @@
 
 namespace game {
 
-GameState state;
-
-void reset_game_state() {
-    // A fresh record holds every member's declared start value.
-    state = GameState{};
+GameState& state() {
+    return host::CurrentRecord<GameState>::get("game");
 }
 
 }  // namespace game

@@ -1,11 +1,12 @@
 // Everything the game keeps while it runs: loaded sprites and paths, palettes, the player,
-// the shots, the enemies, the animation counters and the key flags. One global record,
-// reset at every start of the game.
+// the shots, the enemies, the animation counters and the key flags. One record per run of
+// the game, made current by a GameScope.
 #pragma once
 
 #include <array>
 #include <cstdint>
 
+#include "host/current_record.h"
 #include "host/keyboard.h"
 #include "planar/planar.h"
 #include "screen/blocks.h"
@@ -119,11 +120,13 @@ struct GameState {
     KeyState keys;
 };
 
-// The game's one state record.
-extern GameState state;
+// The state of the game that runs now; prints "no game is running" and aborts when no
+// GameScope is open on this thread.
+GameState& state();
 
-// Puts the whole state back to its values at program start.
-void reset_game_state();
+// Builds a fresh GameState (every member at its start value) and makes it current on this
+// thread for its lifetime; the previous one (if any) comes back afterwards.
+using GameScope = host::RecordScope<GameState>;
 
 // True while the enemy's y is above 4: it follows its path, is drawn and can be hit.
 inline bool enemy_alive(const Position& p) {

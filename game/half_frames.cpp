@@ -40,20 +40,20 @@ void show_page(uint16_t start) {
 
 void start_screen() {
     set_planar_mode();
-    set_dac_block(state.logoPalette.data());
-    load_planar_picture("ORV.RZ1", state.logoPalette.data());  // a missing logo leaves black
+    set_dac_block(state().logoPalette.data());
+    load_planar_picture("ORV.RZ1", state().logoPalette.data());  // a missing logo leaves black
     copy_page(kPageBStart, kPageAStart);
     copy_page(kStoreStart, kPageAStart);
-    state.player.frame = kPlayerLevel;
-    state.shotAnimation = kShotAnimationFirst;
-    state.enemyAnimation = kEnemyAnimationFirst;
-    state.enemies.explosionCounter.fill(0);
+    state().player.frame = kPlayerLevel;
+    state().shotAnimation = kShotAnimationFirst;
+    state().enemyAnimation = kEnemyAnimationFirst;
+    state().enemies.explosionCounter.fill(0);
     install_keyboard_handler();
-    set_dac_block(state.gamePalette.data());
+    set_dac_block(state().gamePalette.data());
 }
 
 void build_page_b() {
-    restore_on(Page::b, state.player.x, state.player.y);
+    restore_on(Page::b, state().player.x, state().player.y);
     steer_player();
     move_shots(Page::b);
     restore_enemies(Page::b);
@@ -65,15 +65,15 @@ void build_page_b() {
 }
 
 void build_page_a() {
-    restore_on(Page::a, state.player.x, state.player.y);
+    restore_on(Page::a, state().player.x, state().player.y);
     steer_player();
     fire_shot();
-    if (state.keys.flags[kKeyEsc] || host::clock::close_requested()) end_game();
+    if (state().keys.flags[kKeyEsc] || host::clock::close_requested()) end_game();
     move_shots(Page::a);
     restore_enemies(Page::a);
     animate_and_draw_enemies();
-    state.shotAnimation = static_cast<int16_t>(state.shotAnimation + 1);
-    if (state.shotAnimation > kShotAnimationLast) state.shotAnimation = kShotAnimationFirst;
+    state().shotAnimation = static_cast<int16_t>(state().shotAnimation + 1);
+    if (state().shotAnimation > kShotAnimationLast) state().shotAnimation = kShotAnimationFirst;
     draw_shots(Page::a, Page::b);
     draw_and_advance_explosions();
     draw_player(Page::a);

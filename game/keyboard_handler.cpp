@@ -33,30 +33,30 @@ constexpr CodeEntry kCodeTable[] = {
 }  // namespace
 
 void install_keyboard_handler() {
-    state.keys.savedVector = host::keyboard::get_int9_vector();
+    state().keys.savedVector = host::keyboard::get_int9_vector();
     host::keyboard::set_int9_vector(keyboard_handler);
 }
 
 void remove_keyboard_handler() {
-    host::keyboard::set_int9_vector(state.keys.savedVector);
+    host::keyboard::set_int9_vector(state().keys.savedVector);
 }
 
 void apply_scan_code(uint8_t code) {
     for (const CodeEntry& e : kCodeTable) {
         if (e.code == code) {
-            state.keys.flags[e.flag] = e.value;
+            state().keys.flags[e.flag] = e.value;
             return;
         }
     }
 }
 
 void keyboard_handler() {
-    state.keys.lastCode = host::keyboard::read_data_port();
+    state().keys.lastCode = host::keyboard::read_data_port();
     const uint8_t control = host::keyboard::read_control_port();
     host::keyboard::write_control_port(control | kAckSet);
     host::keyboard::write_control_port((control | kAckSet) & kAckClear);
     host::keyboard::end_of_interrupt();
-    apply_scan_code(static_cast<uint8_t>(state.keys.lastCode));
+    apply_scan_code(static_cast<uint8_t>(state().keys.lastCode));
 }
 
 }  // namespace game

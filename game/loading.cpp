@@ -52,9 +52,9 @@ void load_paths() {
         fail("GAME.DAT not found!\n");
     uint32_t position = 0;
     host::dos::seek(handle, int32_t(kPathsAt), host::dos::Origin::start, position);
-    read_path_values(handle, state.paths.x.data(), kMaxPathX, "\nx ");
-    read_path_values(handle, state.paths.y.data(), kMaxPathY, "\ny ");
-    for (int16_t& start : state.paths.startIndex)
+    read_path_values(handle, state().paths.x.data(), kMaxPathX, "\nx ");
+    read_path_values(handle, state().paths.y.data(), kMaxPathY, "\ny ");
+    for (int16_t& start : state().paths.startIndex)
         start = static_cast<int16_t>(next_random() & kStartIndexMask);
     host::dos::close(handle);
 }
@@ -68,7 +68,7 @@ void load_sprite_set(const char* name, std::array<PlanarSprite, N>& slots) {
         fail(std::string(name) + " not found!\n");
     uint32_t position = 0;
     host::dos::seek(handle, int32_t(formats::kFileColoursAt), host::dos::Origin::start, position);
-    read_bytes(handle, state.gamePalette.data() + formats::kPaletteUserBytesAt,
+    read_bytes(handle, state().gamePalette.data() + formats::kPaletteUserBytesAt,
                formats::kFileColourBytes);
     int16_t frameCount = 0;
     int16_t dropped = 0;
@@ -88,8 +88,8 @@ void load_sprite_set(const char* name, std::array<PlanarSprite, N>& slots) {
 }  // namespace
 
 uint16_t next_random() {
-    state.randomState = state.randomState * kRandomMultiplier + 1;
-    return static_cast<uint16_t>((state.randomState >> 16) & 0x7FFF);
+    state().randomState = state().randomState * kRandomMultiplier + 1;
+    return static_cast<uint16_t>((state().randomState >> 16) & 0x7FFF);
 }
 
 void convert_frame(const uint8_t* frame, uint8_t* sprite) {
@@ -102,10 +102,10 @@ void convert_frame(const uint8_t* frame, uint8_t* sprite) {
 void load_game_data() {
     // The sprite blocks are part of the state record, so no allocation can fail here.
     load_paths();
-    load_sprite_set("EXPLODE.VKA", state.sprites.explosion);
-    load_sprite_set("PLANE1.VKA", state.sprites.player);
-    load_sprite_set("FIRE02.VKA", state.sprites.shots);
-    load_sprite_set("ENM01.VKA", state.sprites.enemies);
+    load_sprite_set("EXPLODE.VKA", state().sprites.explosion);
+    load_sprite_set("PLANE1.VKA", state().sprites.player);
+    load_sprite_set("FIRE02.VKA", state().sprites.shots);
+    load_sprite_set("ENM01.VKA", state().sprites.enemies);
 }
 
 }  // namespace game

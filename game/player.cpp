@@ -13,8 +13,8 @@ constexpr int16_t kSideStep = 2;
 }  // namespace
 
 void steer_player() {
-    Player& p = state.player;
-    const auto& keys = state.keys.flags;
+    Player& p = state().player;
+    const auto& keys = state().keys.flags;
     p.frame = kPlayerLevel;
     if (keys[kKeyLeft]) {
         p.x = static_cast<int16_t>(p.x - kSideStep);
@@ -31,8 +31,8 @@ void steer_player() {
 }
 
 void draw_player(Page page) {
-    const Player& p = state.player;
-    draw_on(page, p.x, p.y, state.sprites.player[p.frame].data());
+    const Player& p = state().player;
+    draw_on(page, p.x, p.y, state().sprites.player[p.frame].data());
 }
 
 }  // namespace game

@@ -13,7 +13,7 @@ constexpr int16_t kVisibleAboveY = 4;
 }  // namespace
 
 void move_shots(Page page) {
-    ShotTable& t = state.shots;
+    ShotTable& t = state().shots;
     for (int s = 1; s < t.count; ++s) {
         Position& shot = t.slots[s];
         if (shot.y >= 0) restore_on(page, shot.x, shot.y);
@@ -22,19 +22,20 @@ void move_shots(Page page) {
 }
 
 void fire_shot() {
-    if (!state.keys.flags[kKeyCtrl]) return;
-    ShotTable& t = state.shots;
+    if (!state().keys.flags[kKeyCtrl]) return;
+    ShotTable& t = state().shots;
     t.fireCounter = static_cast<int16_t>(t.fireCounter + 1);
     if (t.fireCounter > kFireDelay && t.count < kShotTableSlots) {
         t.fireCounter = 0;
-        t.slots[t.count] = {state.player.x, state.player.y};
+        t.slots[t.count] = {state().player.x, state().player.y};
         t.count = static_cast<int16_t>(t.count + 1);
     }
 }
 
 void draw_shots(Page page, Page shownPage) {
-    ShotTable& t = state.shots;
-    const uint8_t* frame = state.sprites.shots[state.shotAnimation / kShotCountsPerFrame].data();
+    ShotTable& t = state().shots;
+    const uint8_t* frame =
+        state().sprites.shots[state().shotAnimation / kShotCountsPerFrame].data();
     for (int s = 0; s < t.count; ++s) {
         const Position& shot = t.slots[s];
         if (shot.y > kVisibleAboveY) draw_on(page, shot.x, shot.y, frame);

@@ -7,9 +7,13 @@
 namespace game {
 
 void skyraid_main() {
-    reset_game_state();
+    GameScope scope;
+    play_skyraid();
+}
+
+void play_skyraid() {
     load_game_data();
-    state.enemies.pathIndex = state.paths.startIndex;
+    state().enemies.pathIndex = state().paths.startIndex;
     start_screen();
     // The only way out is Esc (or closing the window), read in half-frame 2.
     for (;;) {

@@ -93,7 +93,7 @@ void GameDrive::remove(const std::string& name) const {
     fs::remove(root / "GAME" / name);
 }
 
-host::RunResult GameDrive::run(const std::string& script) const {
+host::RunResult GameDrive::run(const std::string& script) {
     host::RunOptions o;
     o.programName = "skyraid";
     o.backend = host::BackendKind::headless;
@@ -102,7 +102,15 @@ host::RunResult GameDrive::run(const std::string& script) const {
     o.scriptText = script;
     o.echoText = false;
     o.snapshotDir = root.string();
-    return host::run(o, game::skyraid_main);
+    return host::run(o, [this] {
+        game::GameScope scope;
+        // Copies the state however the run ends: by exit, or by the script running out.
+        struct KeepAtEnd {
+            game::GameState& target;
+            ~KeepAtEnd() { target = game::state(); }
+        } keep{finalState};
+        game::play_skyraid();
+    });
 }
 
 }  // namespace game_test

@@ -8,6 +8,7 @@
 #include <string>
 #include <vector>
 
+#include "game/game_state.h"
 #include "host/run.h"
 
 namespace game_test {
@@ -35,9 +36,11 @@ class GameDrive {
     void remove(const std::string& name) const;
     // Replaces the fixture files with the generated game data (animations and game.dat).
     void use_generated_files() const;
-    // Runs skyraid headless in the game directory with `script`.
-    host::RunResult run(const std::string& script) const;
+    // Runs skyraid headless in the game directory with `script`; keeps the run's game state
+    // as it was when the run ended in finalState.
+    host::RunResult run(const std::string& script);
     std::filesystem::path root;
+    game::GameState finalState;
 };
 
 }  // namespace game_test

@@ -28,17 +28,19 @@ class GameLoop : public ::testing::Test {
    protected:
     GameDrive drive;
     std::unique_ptr<host::TestMachine> machine;
+    std::unique_ptr<game::GameScope> game;  // a fresh game state for every start
 
     // Loads the drive's files and runs the screen start-up.
     void start() {
         host::RunOptions o;
         o.driveRoot = drive.root.string();
         o.currentDir = "\\GAME\\";
+        game.reset();
         machine.reset();  // one machine at a time: a machine going away leaves none running
         machine = std::make_unique<host::TestMachine>(o);
-        game::reset_game_state();
+        game = std::make_unique<game::GameScope>();
         game::load_game_data();
-        state.enemies.pathIndex = state.paths.startIndex;
+        state().enemies.pathIndex = state().paths.startIndex;
         game::start_screen();
     }
     // Both half-frames' work, without the display waits.
@@ -56,30 +58,30 @@ class GameLoop : public ::testing::Test {
 TEST_F(GameLoop, CtrlHeldFiresInTheEighthLoopThenEveryEighthAndNeverMoreThanSeven) {
     hover_paths(250, 10);  // enemies out of the shots' way
     start();
-    state.keys.flags[game::kKeyCtrl] = 1;
+    state().keys.flags[game::kKeyCtrl] = 1;
     for (int n = 1; n <= 56; ++n) {
         loop();
-        ASSERT_EQ(state.shots.count, 1 + n / 8) << "loop " << n;
+        ASSERT_EQ(state().shots.count, 1 + n / 8) << "loop " << n;
     }
     // The shots still on screen fly 32 rows apart (the older ones have stopped above it),
     // all from the player's x.
     for (int s = 5; s < 8; ++s)
-        EXPECT_EQ(state.shots.slots[s].y - state.shots.slots[s - 1].y, 32) << s;
-    for (int s = 1; s < 8; ++s) EXPECT_EQ(state.shots.slots[s].x, 100);
-    EXPECT_EQ(state.shots.slots[7].y, 98);
+        EXPECT_EQ(state().shots.slots[s].y - state().shots.slots[s - 1].y, 32) << s;
+    for (int s = 1; s < 8; ++s) EXPECT_EQ(state().shots.slots[s].x, 100);
+    EXPECT_EQ(state().shots.slots[7].y, 98);
     // Slot 7 goes 4 rows a loop and falls below 3 in half-frame 2 of loop 56 + 24: then all
     // slots are free at once.
     int n = 56;
-    while (state.shots.count == 8) {
+    while (state().shots.count == 8) {
         loop();
         ++n;
         ASSERT_LE(n, 200);
     }
     EXPECT_EQ(n, 56 + 24);
-    EXPECT_EQ(state.shots.count, 1);
+    EXPECT_EQ(state().shots.count, 1);
     // The fire counter kept counting while the slots were full: the next shot leaves at once.
     loop();
-    EXPECT_EQ(state.shots.count, 2);
+    EXPECT_EQ(state().shots.count, 2);
 }
 
 TEST_F(GameLoop, ShotHitsInsideStrictBoundsOnly) {
@@ -93,52 +95,53 @@ TEST_F(GameLoop, ShotHitsInsideStrictBoundsOnly) {
     hover_paths(100, 60);
     start();
     for (const Case& c : cases) {
-        state.enemies.positions = {{{100, 60}, {250, 150}, {250, 150}, {250, 150}}};
-        state.enemies.explosionCounter.fill(0);
-        state.shots.count = 2;
-        state.shots.slots[1] = {static_cast<int16_t>(100 + c.dx), static_cast<int16_t>(60 + c.dy)};
+        state().enemies.positions = {{{100, 60}, {250, 150}, {250, 150}, {250, 150}}};
+        state().enemies.explosionCounter.fill(0);
+        state().shots.count = 2;
+        state().shots.slots[1] = {static_cast<int16_t>(100 + c.dx),
+                                  static_cast<int16_t>(60 + c.dy)};
         game::collide_and_draw_enemies();
-        EXPECT_EQ(state.enemies.explosionCounter[0], c.hit ? 4 : 0) << c.dx << "," << c.dy;
-        EXPECT_EQ(state.shots.slots[1].y, c.hit ? 4 : 60 + c.dy) << c.dx << "," << c.dy;
-        EXPECT_EQ(state.shots.count, 2);
+        EXPECT_EQ(state().enemies.explosionCounter[0], c.hit ? 4 : 0) << c.dx << "," << c.dy;
+        EXPECT_EQ(state().shots.slots[1].y, c.hit ? 4 : 60 + c.dy) << c.dx << "," << c.dy;
+        EXPECT_EQ(state().shots.count, 2);
     }
     // The seventh shot frees its slot when it hits.
-    state.shots.count = 8;
-    for (int s = 1; s < 8; ++s) state.shots.slots[s] = {250, static_cast<int16_t>(-20 * s)};
-    state.shots.slots[7] = {100, 61};
+    state().shots.count = 8;
+    for (int s = 1; s < 8; ++s) state().shots.slots[s] = {250, static_cast<int16_t>(-20 * s)};
+    state().shots.slots[7] = {100, 61};
     game::collide_and_draw_enemies();
-    EXPECT_EQ(state.shots.count, 7);
-    EXPECT_EQ(state.shots.slots[7].y, 0);
+    EXPECT_EQ(state().shots.count, 7);
+    EXPECT_EQ(state().shots.slots[7].y, 0);
     // With the fire counter past 7 the next shot leaves at once, from slot 7 again.
-    state.shots.fireCounter = 9;
-    state.keys.flags[game::kKeyCtrl] = 1;
+    state().shots.fireCounter = 9;
+    state().keys.flags[game::kKeyCtrl] = 1;
     game::fire_shot();
-    EXPECT_EQ(state.shots.count, 8);
-    EXPECT_EQ(state.shots.slots[7].y, state.player.y);
+    EXPECT_EQ(state().shots.count, 8);
+    EXPECT_EQ(state().shots.slots[7].y, state().player.y);
     // A hit by slots 1..6 frees nothing.
-    state.shots.count = 8;
-    state.shots.slots[7] = {250, -50};
-    state.shots.slots[3] = {100, 60};
+    state().shots.count = 8;
+    state().shots.slots[7] = {250, -50};
+    state().shots.slots[3] = {100, 60};
     game::collide_and_draw_enemies();
-    EXPECT_EQ(state.shots.count, 8);
-    EXPECT_EQ(state.shots.slots[3].y, 4);
+    EXPECT_EQ(state().shots.count, 8);
+    EXPECT_EQ(state().shots.slots[3].y, 4);
 }
 
 TEST_F(GameLoop, ExplosionEndsInTheThirtySecondLoopAndCleansBothPages) {
     hover_paths(100, 60);
     start();
     for (int i = 0; i < 3; ++i) loop();  // every enemy now hovers at (100, 60)
-    state.shots.count = 2;
-    state.shots.slots[1] = {100, 62};  // moves to 60 and hits in the next half-frame 1
+    state().shots.count = 2;
+    state().shots.slots[1] = {100, 62};  // moves to 60 and hits in the next half-frame 1
     loop();
-    ASSERT_EQ(state.enemies.explosionCounter[0], 5);
+    ASSERT_EQ(state().enemies.explosionCounter[0], 5);
     for (int k = 1; k <= 31; ++k) {
         loop();
-        ASSERT_EQ(state.enemies.positions[0].y, 60) << "loop " << k;
+        ASSERT_EQ(state().enemies.positions[0].y, 60) << "loop " << k;
     }
     loop();
-    EXPECT_EQ(state.enemies.positions[0].y, 0);
-    EXPECT_EQ(state.enemies.explosionCounter[0], 0);
+    EXPECT_EQ(state().enemies.positions[0].y, 0);
+    EXPECT_EQ(state().enemies.explosionCounter[0], 0);
     // Both pages show the background again where the enemy was; the player is elsewhere.
     for (int y = 60; y < 92; ++y)
         for (int x = 100; x < 136; ++x) {
@@ -157,10 +160,10 @@ TEST_F(GameLoop, PlayerMovingRightLeavesOnlyItsClearColumnsBehind) {
         drive.put("PLANE1.VKA", game_test::animation_file({frame, frame, frame}, 3, 10, 10, 10));
         hover_paths(250, 10);
         start();
-        state.keys.flags[game::kKeyRight] = 1;
+        state().keys.flags[game::kKeyRight] = 1;
         loop();
         game::build_page_b();  // page B: image at x 102 restored from the block at 104
-        EXPECT_EQ(state.player.x, 106);
+        EXPECT_EQ(state().player.x, 106);
         for (int x : {322 + 100, 323 + 100}) {
             const uint8_t expected = clearEdges ? pixel(x + 320, 110) : 22;
             EXPECT_EQ(pixel(x, 110), expected) << clearEdges << " " << x;
@@ -176,26 +179,26 @@ TEST_F(GameLoop, PathsWrapToEntryOneAndLowEntriesEndAnEnemy) {
     x[999] = 90, y[999] = 90;                    // index 1000 reads X as 0
     drive.put("game.dat", game_test::paths_file(x, y));
     start();
-    state.enemies.pathIndex = {2, 500, 999, 1};
+    state().enemies.pathIndex = {2, 500, 999, 1};
     game::step_enemy_paths();
-    EXPECT_EQ(state.enemies.positions[0].x, 60);
-    EXPECT_EQ(state.enemies.pathIndex[0], 1);
-    EXPECT_EQ(state.enemies.positions[1].y, 4);
-    EXPECT_EQ(state.enemies.positions[2].x, 90);
-    EXPECT_EQ(state.enemies.pathIndex[2], 1);
+    EXPECT_EQ(state().enemies.positions[0].x, 60);
+    EXPECT_EQ(state().enemies.pathIndex[0], 1);
+    EXPECT_EQ(state().enemies.positions[1].y, 4);
+    EXPECT_EQ(state().enemies.positions[2].x, 90);
+    EXPECT_EQ(state().enemies.pathIndex[2], 1);
     for (int i = 0; i < 5; ++i) game::step_enemy_paths();
-    EXPECT_EQ(state.enemies.positions[1].x, 80);  // never moves again
-    EXPECT_EQ(state.enemies.pathIndex[1], 1);     // X[501] is 0
-    EXPECT_EQ(state.enemies.positions[0].y, 50);  // entries 1, 2, 1, 2, 1
+    EXPECT_EQ(state().enemies.positions[1].x, 80);  // never moves again
+    EXPECT_EQ(state().enemies.pathIndex[1], 1);     // X[501] is 0
+    EXPECT_EQ(state().enemies.positions[0].y, 50);  // entries 1, 2, 1, 2, 1
 }
 
 TEST_F(GameLoop, SpentShotsStopFarAboveTheScreen) {
     start();
-    state.shots.count = 2;
-    state.shots.slots[1] = {100, 10};
+    state().shots.count = 2;
+    state().shots.slots[1] = {100, 10};
     for (int i = 0; i < 40000; ++i) game::move_shots(i % 2 ? game::Page::a : game::Page::b);
-    EXPECT_LT(state.shots.slots[1].y, -32);
-    EXPECT_GE(state.shots.slots[1].y, -34);
+    EXPECT_LT(state().shots.slots[1].y, -32);
+    EXPECT_GE(state().shots.slots[1].y, -34);
 }
 
 TEST_F(GameLoop, OffPageObjectsStayInsideTheirPage) {
@@ -266,9 +269,9 @@ TEST(GameRun, SteeringStaysInBoundsAndPicksTheFrame) {
         GameDrive drive;
         const auto r = drive.run(c.script);
         ASSERT_FALSE(r.exited) << r.output;
-        EXPECT_EQ(state.player.x, c.x) << c.script;
-        EXPECT_EQ(state.player.y, c.y) << c.script;
-        EXPECT_EQ(state.player.frame, c.frame) << c.script;
+        EXPECT_EQ(drive.finalState.player.x, c.x) << c.script;
+        EXPECT_EQ(drive.finalState.player.y, c.y) << c.script;
+        EXPECT_EQ(drive.finalState.player.frame, c.frame) << c.script;
         // The shown page has the player's frame (a solid colour 19 + frame) in place.
         EXPECT_EQ(r.screen[(c.y + 14) * 320 + c.x + 14], 19 + c.frame) << c.script;
     }
@@ -305,7 +308,7 @@ TEST(GameRun, SameKeysGiveTheSameGame) {
         snapshots[run] = read_file(drive.root / "one.png");
         const auto two = read_file(drive.root / "two.png");
         snapshots[run].insert(snapshots[run].end(), two.begin(), two.end());
-        states[run] = state;
+        states[run] = drive.finalState;
     }
     EXPECT_EQ(screens[0], screens[1]);
     EXPECT_FALSE(snapshots[0].empty());

@@ -22,11 +22,11 @@ const std::map<uint8_t, int> kTracked = {
 };
 
 std::array<uint8_t, game::kKeyCount> flags() {
-    return game::state.keys.flags;
+    return game::state().keys.flags;
 }
 
 TEST(GameKeyboard, EveryCodeOfTheTableSetsOrClearsOnlyItsFlag) {
-    game::reset_game_state();
+    game::GameScope game;
     for (const auto& [make, flag] : kTracked) {
         for (bool extended : {false, true}) {
             // The grey twin arrives as E0h then the same code: the prefix changes nothing.
@@ -49,7 +49,7 @@ TEST(GameKeyboard, EveryCodeOfTheTableSetsOrClearsOnlyItsFlag) {
 }
 
 TEST(GameKeyboard, CodesOutsideTheTableChangeNothing) {
-    game::reset_game_state();
+    game::GameScope game;
     game::apply_scan_code(0x4B);  // Left held, so clearing would show too
     const auto held = flags();
     for (int code = 0; code < 256; ++code) {
@@ -62,20 +62,20 @@ TEST(GameKeyboard, CodesOutsideTheTableChangeNothing) {
 
 TEST(GameKeyboard, HandlerReadsThePortAcknowledgesAndIsRemovedAgain) {
     host::TestMachine machine;
-    game::reset_game_state();
+    game::GameScope game;
     host::keyboard::write_control_port(0x10);
     game::install_keyboard_handler();
     EXPECT_EQ(host::keyboard::get_int9_vector(), &game::keyboard_handler);
     machine->host_key(0x1D, true, true);  // right Ctrl: E0h 1Dh
     machine->sync();
-    EXPECT_EQ(game::state.keys.flags[game::kKeyCtrl], 1);
-    EXPECT_EQ(game::state.keys.lastCode, 0x1D);
+    EXPECT_EQ(game::state().keys.flags[game::kKeyCtrl], 1);
+    EXPECT_EQ(game::state().keys.lastCode, 0x1D);
     // Bit 7 pulsed and cleared again; bit 1 (mask 82h, not 80h) stays set.
     EXPECT_EQ(host::keyboard::read_control_port(), 0x12);
     machine->host_key(0x1D, true, false);
     machine->sync();
-    EXPECT_EQ(game::state.keys.flags[game::kKeyCtrl], 0);
-    EXPECT_EQ(game::state.keys.lastCode, 0x9D);
+    EXPECT_EQ(game::state().keys.flags[game::kKeyCtrl], 0);
+    EXPECT_EQ(game::state().keys.lastCode, 0x9D);
     // No key reaches the BIOS buffer while the handler is installed.
     machine->host_key(0x1E, false, true);
     machine->sync();

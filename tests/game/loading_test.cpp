@@ -62,10 +62,10 @@ TEST(GameLoading, BoundaryAndNegativePathValuesAreAccepted) {
     drive.put("game.dat", paths_file(x, y));
     const auto r = drive.run("wait 50\n");
     EXPECT_FALSE(r.exited) << r.output;
-    EXPECT_EQ(game::state.paths.x[5], 290);
-    EXPECT_EQ(game::state.paths.y[6], -5);
+    EXPECT_EQ(drive.finalState.paths.x[5], 290);
+    EXPECT_EQ(drive.finalState.paths.y[6], -5);
     const std::array<int16_t, 4> starts = {336, 128, 228, 64};
-    EXPECT_EQ(game::state.paths.startIndex, starts);
+    EXPECT_EQ(drive.finalState.paths.startIndex, starts);
 }
 
 TEST(GameLoading, MissingFilesAreReportedInLoadingOrder) {
@@ -89,8 +89,9 @@ TEST(GameLoading, MissingFilesAreReportedInLoadingOrder) {
         EXPECT_TRUE(r.exited) << c.missing;
         EXPECT_EQ(r.exitCode, 0) << c.missing;
         EXPECT_EQ(r.output, c.output);
-        EXPECT_EQ(game::state.sprites.explosion[1][0], c.explosionLoaded ? 50 : 0) << c.missing;
-        EXPECT_EQ(game::state.sprites.player[1][0], c.playerLoaded ? 20 : 0) << c.missing;
+        EXPECT_EQ(drive.finalState.sprites.explosion[1][0], c.explosionLoaded ? 50 : 0)
+            << c.missing;
+        EXPECT_EQ(drive.finalState.sprites.player[1][0], c.playerLoaded ? 20 : 0) << c.missing;
     }
 }
 
@@ -99,8 +100,8 @@ TEST(GameLoading, TwelveByteGameDatLeavesThePathsZeroAndEnemiesDieAtTheirFirstSt
     drive.put("game.dat", std::vector<uint8_t>(12, 0));
     const auto r = drive.run("wait 100\n");
     EXPECT_FALSE(r.exited) << r.output;
-    for (int e = 0; e < 4; ++e) EXPECT_EQ(game::state.enemies.positions[e].y, 0) << e;
-    EXPECT_EQ(game::state.paths.x[999], 0);
+    for (int e = 0; e < 4; ++e) EXPECT_EQ(drive.finalState.enemies.positions[e].y, 0) << e;
+    EXPECT_EQ(drive.finalState.paths.x[999], 0);
 }
 
 TEST(GameLoading, ConversionPutsEveryPixelInPlaneOrder) {
@@ -121,7 +122,7 @@ TEST(GameLoading, ConversionPutsEveryPixelInPlaneOrder) {
 
 TEST(GameLoading, GeneratorGivesTheFixedStartIndices) {
     host::TestMachine machine;
-    game::reset_game_state();
+    game::GameScope game;
     const uint16_t expected[] = {336, 128, 228, 64};
     for (uint16_t e : expected) EXPECT_EQ(game::next_random() & 500, e);
 }
@@ -138,7 +139,7 @@ TEST(GameLoading, FrameCountsOutsideTheSetFillWhatFitsAndLeaveTheRestBlank) {
     drive.put("EXPLODE.VKA", animation_file({solid_frame(90), solid_frame(91)}, 9, 1, 2, 3));
     const auto r = drive.run("wait 50\n");
     ASSERT_FALSE(r.exited) << r.output;
-    const auto& s = game::state.sprites;
+    const auto& s = drive.finalState.sprites;
     EXPECT_EQ(s.player[1][0], 60);
     EXPECT_EQ(s.player[3][783], 62);
     EXPECT_EQ(s.shots[1][0], 70);
@@ -147,8 +148,8 @@ TEST(GameLoading, FrameCountsOutsideTheSetFillWhatFitsAndLeaveTheRestBlank) {
     EXPECT_EQ(s.explosion[2][0], 91);
     EXPECT_EQ(s.explosion[0], game::PlanarSprite{});
     // The palette shown is that of ENM01.VKA, read last; entries 1..15 are black.
-    EXPECT_EQ(game::state.gamePalette[45], 33);
-    EXPECT_EQ(game::state.gamePalette[764], 35);
+    EXPECT_EQ(drive.finalState.gamePalette[45], 33);
+    EXPECT_EQ(drive.finalState.gamePalette[764], 35);
     EXPECT_EQ(r.dac[3 * 16 + 1], 34);
     EXPECT_EQ(r.dac[3 * 255 + 2], 35);
     EXPECT_EQ(r.dac[3 * 15], 0);
