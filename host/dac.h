@@ -8,6 +8,7 @@
 #include <vector>
 
 #include "backend.h"
+#include "formats/dac_levels.h"
 
 namespace host {
 
@@ -30,7 +31,7 @@ uint8_t component(int index, int rgb);
 
 // 6-bit component to the 8-bit level shown on screen: round(v * 255 / 63).
 constexpr uint8_t to_8bit(uint8_t v6) {
-    return static_cast<uint8_t>((v6 * 255 + 31) / 63);
+    return formats::dac_to_8bit(v6);
 }
 
 }  // namespace dac
