@@ -2,8 +2,12 @@
 #pragma once
 
 #include <cstdint>
+#include <functional>
+#include <memory>
 #include <string>
 #include <vector>
+
+#include "run.h"
 
 namespace host {
 
@@ -39,5 +43,10 @@ class Backend {
         return false;
     }
 };
+
+// Runs `program` as run() does, on a machine shown and fed by `backend` (tests bring their
+// own backends, e.g. one with a slow window).
+RunResult run_on(const RunOptions& options, std::unique_ptr<Backend> backend,
+                 const std::function<void()>& program);
 
 }  // namespace host

@@ -9,22 +9,47 @@ namespace host {
 Clock::Clock(Machine& machine, int64_t maxVirtualMs)
     : machine_(machine), maxVirtualMs_(maxVirtualMs) {}
 
-int64_t Clock::now_us() {
-    return machine_.backend().now_us();
+void Clock::advance(int64_t waitingUntil) {
+    const int64_t backend = machine_.backend().now_us();
+    const int64_t elapsed = backend - backendUs_;
+    backendUs_ = backend;
+    if (lastTick_ < 0) {  // the first sync: the program starts now
+        nowUs_ = backend;
+        return;
+    }
+    // Running, the program spends time as the backend's clock passes; waiting, it may catch
+    // up with that clock, but not beyond the moment it waits for.
+    const int64_t target = waitingUntil >= 0 ? std::min(backend, std::max(nowUs_, waitingUntil))
+                                             : std::min(backend, nowUs_ + elapsed);
+    if (target <= nowUs_) return;
+    // One tick start at a time, so that each tick gets a sync of its own; only a program
+    // that has fallen kMaxLagUs behind skips ahead.
+    const int64_t nextTick = tick_start(tick_of(nowUs_) + 1);
+    nowUs_ = std::min(target, std::max(nextTick, backend - kMaxLagUs));
 }
 
-bool Clock::tick_began(int64_t now) {
-    const int64_t tick = tick_of(now);
+bool Clock::tick_began() {
+    const int64_t tick = tick_of(nowUs_);
     if (tick == lastTick_) return false;
     lastTick_ = tick;
-    ++presentedTicks_;
+    ++ticks_;
     return true;
+}
+
+bool Clock::present_due() {
+    return tick_of(backendUs_) == tick_of(nowUs_) ||
+           backendUs_ - lastPresentUs_ >= kMaxPresentGapUs;
+}
+
+void Clock::presented() {
+    // The present's time is not the program's: it is made up in the program's next waits.
+    lastPresentUs_ = backendUs_ = machine_.backend().now_us();
 }
 
 void Clock::sleep_until(int64_t deadline, bool wakeOnInput) {
     inputArrived_ = false;
     for (;;) {
-        machine_.sync();
+        machine_.sync(deadline);
         const int64_t now = now_us();
         if (now >= deadline || (wakeOnInput && inputArrived_)) return;
         const int64_t nextTick = tick_start(tick_of(now) + 1);
@@ -41,12 +66,16 @@ void Clock::idle_poll() {
 namespace clock {
 
 void delay(uint32_t milliseconds) {
-    auto& c = machine().clock;
+    auto& m = machine();
+    m.sync();  // the wait starts now, not at the last host call
+    auto& c = m.clock;
     c.sleep_until(c.now_us() + int64_t(milliseconds) * 1000, false);
 }
 
 uint32_t milliseconds() {
-    return static_cast<uint32_t>(machine().clock.now_us() / 1000);
+    auto& m = machine();
+    m.sync();
+    return static_cast<uint32_t>(m.clock.now_us() / 1000);
 }
 
 bool close_requested() {

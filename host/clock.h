@@ -1,6 +1,12 @@
-// The machine's clock: microseconds on the host clock, the 70 Hz display ticks with their
-// vertical retrace, the waits built on them (sleeps and idle input polls), and the window's
-// close request. Programs use the host::clock functions; the host uses class Clock.
+// The machine's clock: the program's time in microseconds, the 70 Hz display ticks with their
+// vertical retrace, the waits built on them (sleeps and idle input polls), when to present,
+// and the window's close request. Programs use the host::clock functions; the host uses
+// class Clock.
+//
+// Program time follows the backend's clock, except for the time presents take: that is made
+// up in the program's waits, which cost nothing until program time has caught up, one tick
+// start at a time. So the program sees every tick and every wait at its full length, and
+// the window skips presents until the program has caught up.
 #pragma once
 
 #include <cstdint>
@@ -13,6 +19,11 @@ constexpr int64_t kUsPerSecond = 1000000;
 constexpr int64_t kTicksPerSecond = 70;                      // display refresh rate
 constexpr int64_t kTickUs = kUsPerSecond / kTicksPerSecond;  // rounded display period
 constexpr int64_t kRetraceUs = 1000;  // the vertical retrace at the start of every tick
+// The furthest program time may trail the backend's clock; beyond that (a program that
+// computes for longer than this between host calls) ticks are given up rather than time.
+constexpr int64_t kMaxLagUs = 250000;
+// Presents wait for the program to catch up, but never longer than this.
+constexpr int64_t kMaxPresentGapUs = 100000;
 
 // First microsecond of display tick `tick` (tick k starts at k * 1e6 / 70, rounded up).
 constexpr int64_t tick_start(int64_t tick) {
@@ -35,13 +46,23 @@ class Clock {
     Clock(const Clock&) = delete;
     Clock& operator=(const Clock&) = delete;
 
-    // Microseconds since the machine started (the backend's clock); monotonic.
-    int64_t now_us();
-    // Called by Machine::sync with the current time: true when a new display tick began since
-    // the last call (it is then counted as presented).
-    bool tick_began(int64_t now);
-    // Display ticks presented so far.
-    uint64_t presented_ticks() const { return presentedTicks_; }
+    // Program time: microseconds since the machine started, as of the last sync; monotonic.
+    int64_t now_us() const { return nowUs_; }
+    // Called by Machine::sync: moves program time on by the backend time that passed since
+    // the last call (presents not counted) or, when the program waits until `waitingUntil`
+    // (>= 0), up to the backend's clock but not beyond that moment; never past more than
+    // one tick start a call.
+    void advance(int64_t waitingUntil);
+    // Called by Machine::sync after advance: true when a new display tick began since the
+    // last call.
+    bool tick_began();
+    // Display ticks begun so far.
+    uint64_t ticks() const { return ticks_; }
+    // True when the tick that just began should be presented: program time has caught up
+    // with the backend's clock, or nothing was presented for kMaxPresentGapUs.
+    bool present_due();
+    // Called by Machine::sync after presenting.
+    void presented();
 
     // Sleeps until `deadline_us` while keeping the machine in sync at every tick; returns
     // early on input when `wakeOnInput`.
@@ -62,8 +83,11 @@ class Clock {
     int64_t maxVirtualMs_;
     bool inputArrived_ = false;    // set by note_input, cleared by sleep_until
     bool closeRequested_ = false;  // the window (or script) asked to close
+    int64_t nowUs_ = 0;            // program time
+    int64_t backendUs_ = 0;        // the backend's clock at the last advance
     int64_t lastTick_ = -1;        // display tick tick_began last reported
-    uint64_t presentedTicks_ = 0;  // display ticks presented so far
+    uint64_t ticks_ = 0;           // display ticks begun so far
+    int64_t lastPresentUs_ = 0;    // the backend's clock after the last present
 };
 
 // The clock services programs call; they act on the machine that runs now.
@@ -71,7 +95,7 @@ namespace clock {
 
 // Millisecond wait (the runtime's delay()); the display keeps ticking meanwhile.
 void delay(uint32_t milliseconds);
-// Milliseconds since the program started, on the host clock.
+// Milliseconds of program time since the program started.
 uint32_t milliseconds();
 // True when the user asked to close the window (or the script did); the program decides
 // what that means. clear_close_request() forgets the request.

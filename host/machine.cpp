@@ -16,14 +16,19 @@ Machine::Machine(const RunOptions& options, std::unique_ptr<Backend> backend)
     mouse.installed = options.mousePresent;
 }
 
-void Machine::sync() {
+void Machine::sync(int64_t waitingUntil) {
+    clock.advance(waitingUntil);
     backend_->pump(*this);
-    const int64_t now = clock.now_us();
-    keyboard.repeat_until(now);
+    keyboard.repeat_until(clock.now_us());
     if (keyboard.deliver()) clock.note_input();
-    if (clock.tick_began(now)) {
+    if (clock.tick_began()) {
         vga.latch_start_address();
-        backend_->present(*this);
+        // A present that would hold the program up further waits for a tick that has caught
+        // up; it then shows the newest picture.
+        if (clock.present_due()) {
+            backend_->present(*this);
+            clock.presented();
+        }
     }
 }
 

@@ -32,8 +32,10 @@ class Machine {
     Backend& backend() { return *backend_; }
 
     // Brings the machine up to now: input, typematic repeat, keyboard interrupts, and the
-    // display tick that has begun (its start address latched and its picture presented).
-    void sync();
+    // display tick that has begun (its start address latched, its picture presented unless
+    // the clock says to skip it). `waitingUntil` >= 0: the program is waiting for that
+    // moment, so program time may make up what presents took (see Clock::advance).
+    void sync(int64_t waitingUntil = -1);
 
     // Input from the backends.
     void host_pointer_moved(double x, double y);  // screen pixels 0..319.99, 0..199.99
@@ -45,8 +47,8 @@ class Machine {
     // with the mouse pointer drawn over the graphics when it shows and `withPointer`.
     Picture render(bool withPointer);
 
-    // For the backends: the clock's microseconds and display tick.
-    int64_t now_us() { return clock.now_us(); }
+    // For the backends: program time in microseconds and its display tick.
+    int64_t now_us() const { return clock.now_us(); }
     static int64_t tick_of(int64_t us) { return host::tick_of(us); }
 
     // The devices; programs reach them through the device headers' functions.

@@ -24,6 +24,7 @@ constexpr const char* kUsage =
     "  --cwd PATH          DOS current directory at start, e.g. \\VELKO\\\n"
     "  --scale N           window scale (default: largest that fits)\n"
     "  --fullscreen        start in fullscreen (Alt+Enter toggles)\n"
+    "  --video auto|gpu|surface  how the window presents (default auto)\n"
     "  --no-mouse          no mouse driver installed\n"
     "  --no-sound          no sound card\n"
     "  --no-display        BIOS reports no VGA\n"
@@ -66,7 +67,17 @@ RunOptions parse_command_line(int argc, char** argv, RunOptions o) {
             o.scale = static_cast<int>(number());
         else if (a == "--fullscreen")
             o.fullscreen = true;
-        else if (a == "--no-mouse")
+        else if (a == "--video") {
+            const std::string v = value();
+            if (v == "auto")
+                o.video = VideoPath::automatic;
+            else if (v == "gpu")
+                o.video = VideoPath::gpu;
+            else if (v == "surface")
+                o.video = VideoPath::surface;
+            else
+                usage_error(o.programName, "--video needs auto, gpu or surface");
+        } else if (a == "--no-mouse")
             o.mousePresent = false;
         else if (a == "--no-sound")
             o.soundPresent = false;
@@ -109,6 +120,12 @@ RunResult run(const RunOptions& options, const std::function<void()>& program) {
         backend = make_sdl_backend(options, result.error);
         if (!backend) return result;
     }
+    return run_on(options, std::move(backend), program);
+}
+
+RunResult run_on(const RunOptions& options, std::unique_ptr<Backend> backend,
+                 const std::function<void()>& program) {
+    RunResult result;
     // The machine stops being the running one however the program leaves, even by an
     // exception this function does not catch.
     RecordScope<Machine> running(options, std::move(backend));

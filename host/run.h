@@ -10,6 +10,10 @@ namespace host {
 
 enum class BackendKind { sdl, headless };
 
+// How the window presents (--video): decided at start (`automatic`: SDL's accelerated
+// renderer when a GPU is there, else the window surface), or forced.
+enum class VideoPath { automatic, gpu, surface };
+
 // Everything the host can be told before a program starts. The DOS programs take no
 // arguments; these are the emulator's own settings.
 struct RunOptions {
@@ -26,6 +30,7 @@ struct RunOptions {
     bool cpu386 = true;             // false: the processor test reports a 286
     int scale = 0;                  // SDL: integer window scale, 0 picks one that fits
     bool fullscreen = false;        // SDL: start in fullscreen
+    VideoPath video{};              // SDL: how the window presents (automatic)
     bool echoText = true;           // mirror the text screen to standard output
     int64_t maxVirtualMs = 0;       // headless: stop after this much virtual time (0: no limit)
     // >= 0: the drive holds only this many more bytes (disk-full tests).

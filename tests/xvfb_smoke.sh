@@ -22,73 +22,90 @@ start_private_xvfb 1024x768x24
 printf 'leak:libdbus-1.so\n' >"$work/lsan.supp"
 export LSAN_OPTIONS="suppressions=$work/lsan.supp:exitcode=0${LSAN_OPTIONS:+:$LSAN_OPTIONS}"
 
-# Scale 2: the picture fills the 640 x 480 window exactly.
-(cd "$work" && exec timeout 60 "$probe" --clicks 3 --timeout 30000 --scale 2 >"$work/out" 2>"$work/err") &
-probe_pid=$!
+# Both ways of presenting: the window surface and SDL's renderer (OpenGL, in software here).
+smoke() {
+    local video=$1
+    rm -f "$work"/*.png "$work/out" "$work/err"
+    # Scale 2: the picture fills the 640 x 480 window exactly.
+    (cd "$work" && exec timeout 60 "$probe" --clicks 3 --timeout 30000 --scale 2 --video "$video" >"$work/out" 2>"$work/err") &
+    probe_pid=$!
 
-window=""
-for _ in $(seq 100); do
-    window=$(xdotool search --name '^host_probe$' 2>/dev/null | head -1 || true)
-    [ -n "$window" ] && break
-    sleep 0.1
-done
-[ -n "$window" ] || { echo "the probe's window did not appear"; cat "$work/err"; exit 1; }
-sleep 0.5
+    window=""
+    for _ in $(seq 100); do
+        window=$(xdotool search --name '^host_probe$' 2>/dev/null | head -1 || true)
+        [ -n "$window" ] && break
+        sleep 0.1
+    done
+    [ -n "$window" ] || { echo "the probe's window did not appear"; cat "$work/err"; exit 1; }
+    sleep 0.5
 
-fail() { echo "FAIL: $*"; echo "--- probe output"; cat "$work/out"; echo "--- probe errors"; cat "$work/err"; exit 1; }
+    fail() { echo "FAIL ($video): $*"; echo "--- probe output"; cat "$work/out"; echo "--- probe errors"; cat "$work/err"; exit 1; }
 
-geometry=$(xdotool getwindowgeometry "$window" | awk '/Geometry/ {print $2}')
-[ "$geometry" = "640x480" ] || fail "window is $geometry, expected 640x480"
+    geometry=$(xdotool getwindowgeometry "$window" | awk '/Geometry/ {print $2}')
+    [ "$geometry" = "640x480" ] || fail "window is $geometry, expected 640x480"
 
-# The test picture's red border is on screen row 0: window rows 0..1 at this scale.
-import -window "$window" "$work/shot.png" 2>/dev/null || true
-if [ -s "$work/shot.png" ]; then
-    pixel=$(convert "$work/shot.png" -format '%[pixel:p{320,1}]' info: 2>/dev/null || true)
-    case "$pixel" in
-        *255,85,85*) ;;
-        "") echo "note: could not read the window's pixels" ;;
-        *) fail "window pixel (320,1) is $pixel, expected the red border srgb(255,85,85)" ;;
-    esac
-fi
+    # The test picture's red border is on screen row 0: window rows 0..1 at this scale.
+    import -window "$window" "$work/shot.png" 2>/dev/null || true
+    if [ -s "$work/shot.png" ]; then
+        pixel=$(convert "$work/shot.png" -format '%[pixel:p{320,1}]' info: 2>/dev/null || true)
+        case "$pixel" in
+            *255,85,85*) ;;
+            "") echo "note: could not read the window's pixels" ;;
+            *) fail "window pixel (320,1) is $pixel, expected the red border srgb(255,85,85)" ;;
+        esac
+    fi
 
-click_at() {
-    xdotool mousemove --window "$window" "$1" "$2"
-    sleep 0.2
-    xdotool click 1
-    sleep 0.3
+    click_at() {
+        xdotool mousemove --window "$window" "$1" "$2"
+        sleep 0.2
+        xdotool click 1
+        sleep 0.3
+    }
+    # F12 writes a numbered 4:3 screenshot into the program's current directory.
+    xdotool windowfocus "$window" 2>/dev/null || true
+    xdotool key F12
+    for _ in $(seq 30); do [ -s "$work/host_probe-001.png" ] && break; sleep 0.1; done
+    [ -s "$work/host_probe-001.png" ] || fail "F12 wrote no host_probe-001.png"
+    if command -v identify >/dev/null; then
+        size=$(identify -format '%wx%h' "$work/host_probe-001.png")
+        [ "$size" = "960x720" ] || fail "screenshot is $size, expected 960x720"
+    fi
+
+    # Keys arrive as a PC keyboard sends them: a letter, a grey arrow and keypad Enter (both
+    # E0-prefixed on the PC), Shift+1; the F12 above never reached the program.
+    xdotool key a Up KP_Enter shift+1
+    sleep 0.5
+
+    click_at 100 60    # screen (50, 25)
+    click_at 639 479   # the bottom right pixel (319, 199)
+    # Widened to 800 x 480 the picture stays 640 x 480, centred: 80 columns of border each side.
+    xdotool windowsize "$window" 800 480
+    sleep 0.5
+    import -window "$window" "$work/wide.png" 2>/dev/null || true
+    if [ -s "$work/wide.png" ]; then
+        pixel=$(convert "$work/wide.png" -format '%[pixel:p{40,1}]|%[pixel:p{400,1}]' info: 2>/dev/null || true)
+        case "$pixel" in
+            "") ;;
+            *0,0,0*'|'*255,85,85*) ;;
+            *) fail "widened window pixels (40,1)|(400,1) are $pixel, expected black beside the red border" ;;
+        esac
+    fi
+    click_at 180 60    # screen (50, 25) again
+
+    for _ in $(seq 50); do kill -0 "$probe_pid" 2>/dev/null || break; sleep 0.1; done
+    status=0
+    wait "$probe_pid" || status=$?
+    probe_pid=""
+    [ "$status" -eq 0 ] || fail "probe exited with status $status"
+
+    expected=$'key 61\nkey 00 48\nkey 0D\nkey 21\nclick 50 25\nclick 319 199\nclick 50 25'
+    actual=$(cat "$work/out")
+    [ "$actual" = "$expected" ] || fail "clicks reported as:
+    $actual
+    expected:
+    $expected"
+    echo "xvfb smoke test passed (--video $video)"
 }
-# F12 writes a numbered 4:3 screenshot into the program's current directory.
-xdotool windowfocus "$window" 2>/dev/null || true
-xdotool key F12
-for _ in $(seq 30); do [ -s "$work/host_probe-001.png" ] && break; sleep 0.1; done
-[ -s "$work/host_probe-001.png" ] || fail "F12 wrote no host_probe-001.png"
-if command -v identify >/dev/null; then
-    size=$(identify -format '%wx%h' "$work/host_probe-001.png")
-    [ "$size" = "960x720" ] || fail "screenshot is $size, expected 960x720"
-fi
 
-# Keys arrive as a PC keyboard sends them: a letter, a grey arrow and keypad Enter (both
-# E0-prefixed on the PC), Shift+1; the F12 above never reached the program.
-xdotool key a Up KP_Enter shift+1
-sleep 0.5
-
-click_at 100 60    # screen (50, 25)
-click_at 639 479   # the bottom right pixel (319, 199)
-# Widened to 800 x 480 the picture stays 640 x 480, centred: 80 columns of border each side.
-xdotool windowsize "$window" 800 480
-sleep 0.5
-click_at 180 60    # screen (50, 25) again
-
-for _ in $(seq 50); do kill -0 "$probe_pid" 2>/dev/null || break; sleep 0.1; done
-status=0
-wait "$probe_pid" || status=$?
-probe_pid=""
-[ "$status" -eq 0 ] || fail "probe exited with status $status"
-
-expected=$'key 61\nkey 00 48\nkey 0D\nkey 21\nclick 50 25\nclick 319 199\nclick 50 25'
-actual=$(cat "$work/out")
-[ "$actual" = "$expected" ] || fail "clicks reported as:
-$actual
-expected:
-$expected"
-echo "xvfb smoke test passed"
+smoke surface
+smoke gpu

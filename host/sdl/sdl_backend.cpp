@@ -10,13 +10,15 @@
 #include <thread>
 #include <vector>
 
+#include "../letterbox.h"
 #include "../machine.h"
 #include "../png.h"
 #include "../vga.h"
 #include "display_watch.h"
-#include "letterbox.h"
+#include "presenter.h"
 #include "sdl_audio.h"
 #include "sdl_keys.h"
+#include "video_path.h"
 
 namespace host {
 
@@ -56,8 +58,7 @@ class SdlBackend : public Backend {
 
     ~SdlBackend() override {
         audio_.reset();
-        if (texture_) SDL_DestroyTexture(texture_);
-        if (renderer_) SDL_DestroyRenderer(renderer_);
+        presenter_.reset();
         if (window_) SDL_DestroyWindow(window_);
         SDL_Quit();
     }
@@ -65,8 +66,10 @@ class SdlBackend : public Backend {
     bool open(std::string& error) {
         // Ctrl+C in the terminal should end the process, not become a window close.
         SDL_SetHint(SDL_HINT_NO_SIGNAL_HANDLERS, "1");
-        SDL_SetHint(SDL_HINT_RENDER_VSYNC, "0");
-        SDL_SetHint(SDL_HINT_RENDER_SCALE_QUALITY, "nearest");
+        const bool gpu = use_gpu_renderer(options_.video);
+        // Without the renderer the window surface is plain memory sent to the display, not a
+        // texture drawn by a (software) OpenGL.
+        if (!gpu) SDL_SetHint(SDL_HINT_FRAMEBUFFER_ACCELERATION, "0");
         if (SDL_Init(SDL_INIT_VIDEO | SDL_INIT_EVENTS) != 0) {
             error = std::string("cannot open a window: ") + SDL_GetError();
             return false;
@@ -74,20 +77,29 @@ class SdlBackend : public Backend {
         const int scale = window_scale(options_);
         Uint32 flags = SDL_WINDOW_RESIZABLE;
         if (options_.fullscreen) flags |= SDL_WINDOW_FULLSCREEN_DESKTOP;
+        // The renderer needs an OpenGL window; made so from the start, the window is not
+        // made again (and mapped a second time) when the renderer opens.
+        if (gpu) flags |= SDL_WINDOW_OPENGL;
         window_ = SDL_CreateWindow(options_.programName.c_str(), SDL_WINDOWPOS_CENTERED,
                                    SDL_WINDOWPOS_CENTERED, kAspectWidth * scale,
                                    kAspectHeight * scale, flags);
+        if (!window_ && gpu) {
+            flags &= ~SDL_WINDOW_OPENGL;
+            window_ = SDL_CreateWindow(options_.programName.c_str(), SDL_WINDOWPOS_CENTERED,
+                                       SDL_WINDOWPOS_CENTERED, kAspectWidth * scale,
+                                       kAspectHeight * scale, flags);
+        }
         if (!window_) {
             error = std::string("cannot open a window: ") + SDL_GetError();
             return false;
         }
         SDL_SetWindowMinimumSize(window_, kAspectWidth / 2, kAspectHeight / 2);
-        renderer_ = SDL_CreateRenderer(window_, -1, 0);
-        if (!renderer_) {
-            error = std::string("cannot draw into the window: ") + SDL_GetError();
-            return false;
-        }
-        if (SDL_InitSubSystem(SDL_INIT_AUDIO) == 0) audio_ = std::make_unique<SdlAudio>();
+        std::string reason;
+        if (gpu && (flags & SDL_WINDOW_OPENGL)) presenter_ = make_gpu_presenter(window_, reason);
+        if (gpu && !presenter_)
+            std::fprintf(stderr, "%s: no accelerated renderer (%s); drawing the window surface\n",
+                         options_.programName.c_str(), reason.c_str());
+        if (!presenter_) presenter_ = make_surface_presenter(window_);
         start_ = SDL_GetPerformanceCounter();
         frequency_ = SDL_GetPerformanceFrequency();
         return true;
@@ -147,35 +159,27 @@ class SdlBackend : public Backend {
         update_host_pointer(m);
         const bool changed = watch_.changed(m, Machine::tick_of(m.now_us()));
         if (!changed && !dirty_) return;
+        presenter_->show(m.render(true), dirty_);
         dirty_ = false;
-        Picture picture = m.render(true);
-        if (!texture_ || picture.width != shownWidth_ || picture.height != shownHeight_) {
-            if (texture_) SDL_DestroyTexture(texture_);
-            texture_ =
-                SDL_CreateTexture(renderer_, SDL_PIXELFORMAT_RGB24, SDL_TEXTUREACCESS_STREAMING,
-                                  picture.width, picture.height);
-            if (!texture_) return;
-        }
-        SDL_UpdateTexture(texture_, nullptr, picture.rgb.data(), picture.width * 3);
-        int width = 0, height = 0;
-        SDL_GetRendererOutputSize(renderer_, &width, &height);
-        const ViewRect view = letterbox(width, height);
-        const SDL_Rect target{view.x, view.y, view.width, view.height};
-        SDL_SetRenderDrawColor(renderer_, 0, 0, 0, SDL_ALPHA_OPAQUE);
-        SDL_RenderClear(renderer_);
-        SDL_RenderCopy(renderer_, texture_, nullptr, &target);
-        SDL_RenderPresent(renderer_);
-        shownWidth_ = picture.width;
-        shownHeight_ = picture.height;
     }
 
-    bool audio_available() override { return audio_ && audio_->available(); }
+    bool audio_available() override { return audio() && audio()->available(); }
 
     void play_audio(const uint8_t* samples, uint32_t count, uint32_t rate) override {
-        if (audio_) audio_->queue(samples, count, rate);
+        if (audio()) audio()->queue(samples, count, rate);
     }
 
    private:
+    // The audio device, opened when the program first asks for sound: the window's first
+    // picture does not wait for it, and a run without sound never loads the audio stack.
+    SdlAudio* audio() {
+        if (!audioTried_) {
+            audioTried_ = true;
+            if (SDL_InitSubSystem(SDL_INIT_AUDIO) == 0) audio_ = std::make_unique<SdlAudio>();
+        }
+        return audio_.get();
+    }
+
     static bool is_button(const SDL_Event& e) {
         return (e.type == SDL_MOUSEBUTTONDOWN || e.type == SDL_MOUSEBUTTONUP) &&
                (e.button.button == SDL_BUTTON_LEFT || e.button.button == SDL_BUTTON_RIGHT);
@@ -283,16 +287,15 @@ class SdlBackend : public Backend {
 
     RunOptions options_;
     SDL_Window* window_ = nullptr;
-    SDL_Renderer* renderer_ = nullptr;
-    SDL_Texture* texture_ = nullptr;
+    std::unique_ptr<Presenter> presenter_;
     std::unique_ptr<SdlAudio> audio_;
+    bool audioTried_ = false;
     Uint64 start_ = 0;
     Uint64 frequency_ = 1;
     std::vector<SDL_Event> pending_;         // taken off SDL's queue but not yet delivered
     int64_t buttonShownUs_ = -kButtonGapUs;  // when the last button change was delivered
     std::set<SDL_Scancode> swallowed_;
     DisplayWatch watch_;
-    int shownWidth_ = 0, shownHeight_ = 0;  // the texture's size
     bool dirty_ = true;
     bool hostPointerHidden_ = false;
 };

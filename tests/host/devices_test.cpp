@@ -134,7 +134,7 @@ TEST_F(VgaPlanar, DisplayShowsPlanesInterleavedFromTheLatchedStartAddress) {
 
 TEST(Retrace, SeventyTicksASecondEachOpeningWithARetrace) {
     host::TestMachine m;
-    const uint64_t before = m->clock.presented_ticks();
+    const uint64_t before = m->clock.ticks();
     const int64_t start = m->clock.now_us();
     int retraces = 0;
     while (m->clock.now_us() - start < 1000000) {
@@ -143,7 +143,7 @@ TEST(Retrace, SeventyTicksASecondEachOpeningWithARetrace) {
         ++retraces;
     }
     EXPECT_EQ(retraces, 70);
-    EXPECT_GE(m->clock.presented_ticks() - before, 70u);
+    EXPECT_GE(m->clock.ticks() - before, 70u);
     host::vga::wait_while_retrace();
     EXPECT_FALSE(host::vga::in_retrace());
 }
