@@ -1,10 +1,18 @@
 #include "dos.h"
 
+#include <fcntl.h>
+#include <sys/stat.h>
+#include <unistd.h>
+
 #include <algorithm>
+#include <cerrno>
 #include <cstring>
 #include <filesystem>
+#include <set>
 #include <system_error>
 #include <vector>
+
+#include "dir_handle.h"
 
 #include "dos_path.h"
 #include "machine.h"
@@ -56,7 +64,7 @@ constexpr uint16_t kBytesPerSector = 512;
 constexpr uint16_t kMaxSectorsPerCluster = 64;  // 32 KB clusters: DOS's 2 GB ceiling
 constexpr uint32_t kMaxClusters = 0xFFFF;
 
-std::optional<fs::path> resolve(const char* path, uint16_t& error, bool wildcards = false) {
+std::optional<DrivePath> resolve(const char* path, uint16_t& error, bool wildcards = false) {
     auto& m = machine();
     return resolve_dos_path(m.options().driveRoot, m.options().currentDir, path ? path : "", error,
                             wildcards);
@@ -70,40 +78,56 @@ std::FILE* file_of(uint16_t handle) {
     return machine().files.file_of(handle);
 }
 
-// Matching entries of a search, in name order so that runs are repeatable.
-std::vector<fs::directory_entry> listing(const std::string& pattern, uint8_t attributes,
-                                         std::string& namePattern) {
-    std::vector<fs::directory_entry> entries;
-    uint16_t error = 0;
-    const auto target = resolve(pattern.c_str(), error, true);
-    if (!target) return entries;
-    namePattern = target->filename().string();
-    const fs::path dir = target->parent_path();
-    std::error_code ec;
-    for (fs::directory_iterator it(dir, ec), end; !ec && it != end; it.increment(ec)) {
-        const std::string name = it->path().filename().string();
-        if (!is_dos_name(name) || it->is_symlink(ec)) continue;
-        const bool isDir = it->is_directory(ec);
-        if (isDir && !(attributes & kAttrDirectory)) continue;
-        if (!isDir && !it->is_regular_file(ec)) continue;
-        if (dos_wildcard_match(namePattern, name)) entries.push_back(*it);
+// The DOS error for a failed host open.
+uint16_t error_of(int err) {
+    return err == ENOENT ? kFileNotFound : kAccessDenied;
+}
+
+// Opens `name` in `folder` as `how` says and gives it a handle.
+uint16_t open_handle(const DrivePath& target, FileOpen how, uint16_t& handle) {
+    int err = 0;
+    const int fd = open_file_in(target.folder.get(), target.name, how, err);
+    if (fd < 0) return error_of(err);
+    std::FILE* file = fdopen(fd, how == FileOpen::read ? "rb" : "r+b");
+    if (!file) {
+        ::close(fd);
+        return kAccessDenied;
     }
-    std::sort(entries.begin(), entries.end(), [](const auto& a, const auto& b) {
-        return a.path().filename() < b.path().filename();
-    });
-    return entries;
+    return add_file(file, handle);
+}
+
+// The name create_temporary tries for `number`.
+std::string temporary_name(uint32_t number) {
+    constexpr uint32_t kNumbers = 0x100000;  // five hex digits
+    char name[kNameBytes];
+    std::snprintf(name, sizeof name, "DOS%05X.TMP", static_cast<unsigned>(number % kNumbers));
+    return name;
+}
+
+// Every entry of a search's folder that matches, sorted by name so that runs repeat.
+std::vector<FoundEntry> matches_of(const char* pattern, uint8_t attributes) {
+    std::vector<FoundEntry> matches;
+    uint16_t error = 0;
+    const auto target = resolve(pattern, error, true);
+    if (!target || target->name.empty()) return matches;
+    for (const DirEntry& entry : list_dir(target->folder.get())) {
+        if (!is_dos_name(entry.name) || entry.kind == EntryKind::other) continue;
+        if (entry.kind == EntryKind::directory && !(attributes & kAttrDirectory)) continue;
+        if (!dos_wildcard_match(target->name, entry.name)) continue;
+        const uint32_t size = static_cast<uint32_t>(std::min<uint64_t>(entry.size, UINT32_MAX));
+        matches.push_back(FoundEntry{dos_upper(entry.name), size});
+    }
+    std::sort(matches.begin(), matches.end(),
+              [](const FoundEntry& a, const FoundEntry& b) { return a.name < b.name; });
+    return matches;
 }
 
 uint16_t fill_find(FindData& data) {
-    std::string namePattern;
-    const auto entries = listing(data.pattern, data.searchAttributes, namePattern);
-    if (data.cursor >= int(entries.size())) return kNoMoreFiles;
-    const auto& entry = entries[size_t(data.cursor++)];
-    const std::string name = dos_upper(entry.path().filename().string());
+    if (data.next >= data.matches.size()) return kNoMoreFiles;
+    const FoundEntry& entry = data.matches[data.next++];
     std::memset(data.name, 0, sizeof data.name);
-    std::memcpy(data.name, name.data(), std::min(name.size(), sizeof data.name - 1));
-    std::error_code ec;
-    data.size = entry.is_directory(ec) ? 0 : static_cast<uint32_t>(entry.file_size(ec));
+    std::memcpy(data.name, entry.name.data(), std::min(entry.name.size(), sizeof data.name - 1));
+    data.size = entry.size;
     return kOk;
 }
 
@@ -113,24 +137,59 @@ uint16_t open(const char* path, Access access, uint16_t& handle) {
     uint16_t error = 0;
     const auto target = resolve(path, error);
     if (!target) return error;
-    std::error_code ec;
-    if (!fs::exists(*target, ec)) return kFileNotFound;
-    if (fs::is_directory(*target, ec)) return kAccessDenied;
-    const char* mode = access == Access::read ? "rb" : "r+b";
-    std::FILE* file = std::fopen(target->c_str(), mode);
-    if (!file) return kAccessDenied;
-    return add_file(file, handle);
+    if (!target->exists) return kFileNotFound;
+    if (target->kind != EntryKind::file) return kAccessDenied;
+    return open_handle(*target, access == Access::read ? FileOpen::read : FileOpen::readWrite,
+                       handle);
 }
 
 uint16_t create(const char* path, uint16_t& handle) {
     uint16_t error = 0;
     const auto target = resolve(path, error);
     if (!target) return error;
-    std::error_code ec;
-    if (fs::is_directory(*target, ec)) return kAccessDenied;
-    std::FILE* file = std::fopen(target->c_str(), "w+b");
-    if (!file) return kAccessDenied;
-    return add_file(file, handle);
+    if (target->name.empty() || (target->exists && target->kind != EntryKind::file))
+        return kAccessDenied;
+    return open_handle(*target, FileOpen::truncate, handle);
+}
+
+uint16_t create_temporary(const char* directory, char (&name)[kNameBytes], uint16_t& handle) {
+    std::string folderPath = directory ? directory : "";
+    if (!folderPath.empty() && folderPath.back() != '\\' && folderPath.back() != '/' &&
+        folderPath.back() != ':')
+        folderPath += '\\';
+    uint16_t error = 0;
+    const auto folder = resolve(folderPath.c_str(), error);
+    if (!folder) return error;
+    if (!folder->name.empty()) return kPathNotFound;  // "C:" alone names no folder here
+    std::set<std::string> taken;
+    for (const std::string& entry : list_names(folder->folder.get()))
+        taken.insert(dos_upper(entry));
+    constexpr int kAttempts = 4096;
+    auto& files = machine().files;
+    for (int attempt = 0; attempt < kAttempts; ++attempt) {
+        const std::string candidate = temporary_name(files.temporaryCount++);
+        if (taken.count(candidate)) continue;
+        int err = 0;
+        const int fd = open_file_in(folder->folder.get(), candidate, FileOpen::exclusive, err);
+        if (fd < 0) {
+            if (err == EEXIST) continue;  // made meanwhile by someone else
+            return kAccessDenied;
+        }
+        std::FILE* file = fdopen(fd, "r+b");
+        if (!file) {
+            ::close(fd);
+            unlinkat(folder->folder.get(), candidate.c_str(), 0);
+            return kAccessDenied;
+        }
+        const uint16_t added = add_file(file, handle);
+        if (added != kOk) {
+            unlinkat(folder->folder.get(), candidate.c_str(), 0);
+            return added;
+        }
+        std::snprintf(name, kNameBytes, "%s", candidate.c_str());
+        return kOk;
+    }
+    return kAccessDenied;
 }
 
 uint16_t read(uint16_t handle, void* buffer, uint16_t count, uint16_t& done) {
@@ -185,9 +244,8 @@ uint16_t remove(const char* path) {
     uint16_t error = 0;
     const auto target = resolve(path, error);
     if (!target) return error;
-    std::error_code ec;
-    if (!fs::is_regular_file(*target, ec)) return kFileNotFound;
-    return fs::remove(*target, ec) ? kOk : kAccessDenied;
+    if (!target->exists || target->kind != EntryKind::file) return kFileNotFound;
+    return unlinkat(target->folder.get(), target->name.c_str(), 0) == 0 ? kOk : kAccessDenied;
 }
 
 uint16_t rename(const char* from, const char* to) {
@@ -196,25 +254,30 @@ uint16_t rename(const char* from, const char* to) {
     if (!source) return error;
     const auto target = resolve(to, error);
     if (!target) return error;
-    std::error_code ec;
-    if (!fs::is_regular_file(*source, ec)) return kFileNotFound;
-    fs::rename(*source, *target, ec);
-    return ec ? kAccessDenied : kOk;
+    if (!source->exists || source->kind != EntryKind::file) return kFileNotFound;
+    if (target->name.empty() || (target->exists && target->kind != EntryKind::file))
+        return kAccessDenied;
+    // Both names are taken relative to the folders held open: a link planted meanwhile is
+    // moved or replaced as a name, never followed.
+    return renameat(source->folder.get(), source->name.c_str(), target->folder.get(),
+                    target->name.c_str()) == 0
+               ? kOk
+               : kAccessDenied;
 }
 
 uint16_t make_directory(const char* path) {
     uint16_t error = 0;
     const auto target = resolve(path, error);
     if (!target) return error;
-    std::error_code ec;
-    if (fs::is_directory(*target, ec)) return kOk;
-    return fs::create_directory(*target, ec) ? kOk : kAccessDenied;
+    if (target->exists) return target->kind == EntryKind::directory ? kOk : kAccessDenied;
+    constexpr mode_t kNewFolderMode = 0777;  // narrowed by the user's umask
+    return mkdirat(target->folder.get(), target->name.c_str(), kNewFolderMode) == 0 ? kOk
+                                                                                    : kAccessDenied;
 }
 
 uint16_t find_first(const char* pattern, uint8_t attributes, FindData& data) {
     data = FindData{};
-    data.pattern = pattern ? pattern : "";
-    data.searchAttributes = attributes;
+    data.matches = matches_of(pattern, attributes);
     return fill_find(data);
 }
 

@@ -4,10 +4,12 @@
 // (Time and the close request are the clock's: clock.h.)
 #pragma once
 
+#include <cstddef>
 #include <cstdint>
 #include <cstdio>
 #include <map>
 #include <string>
+#include <vector>
 
 namespace host {
 
@@ -37,8 +39,14 @@ enum class Origin : uint8_t { start = 0, current = 1, end = 2 };
 
 // 3Dh: opens an existing file; on success stores the handle.
 uint16_t open(const char* path, Access access, uint16_t& handle);
-// 3Ch: creates a file or truncates an existing one, opened for reading and writing.
+// 3Ch: creates a file or truncates an existing one, opened for reading and writing. A
+// file that also has another name on the host (a hard link) is refused, kAccessDenied.
 uint16_t create(const char* path, uint16_t& handle);
+// 5Ah: creates a new file, opened for reading and writing, under a name that no entry of
+// the folder `directory` holds in any case ("\VELKO\ANIM\", "" for the current
+// folder; a final "\" is optional). `name` receives the 8.3 name ("DOS00001.TMP").
+constexpr size_t kNameBytes = 13;  // an 8.3 name and its NUL
+uint16_t create_temporary(const char* directory, char (&name)[kNameBytes], uint16_t& handle);
 // 3Fh: reads up to `count` bytes; `done` receives how many were read (0 at the end).
 uint16_t read(uint16_t handle, void* buffer, uint16_t count, uint16_t& done);
 // 40h: writes `count` bytes; `done` receives how many were written (short when the disk is full).
@@ -54,13 +62,20 @@ uint16_t rename(const char* from, const char* to);
 // 39h: creates a directory (existing ones are fine).
 uint16_t make_directory(const char* path);
 
+// One entry a search found.
+struct FoundEntry {
+    std::string name;   // 8.3 name, upper case
+    uint32_t size = 0;  // bytes (0 for a directory)
+};
+
 // Directory search state of 4Eh/4Fh (the disk transfer area).
 struct FindData {
-    char name[13] = {};            // 8.3 name, upper case, NUL-terminated ("WALK.VKA")
-    uint32_t size = 0;             // bytes (0 for a directory)
-    int cursor = 0;                // host's place in the listing
-    std::string pattern;           // host's copy of the search
-    uint8_t searchAttributes = 0;  // host's copy of the attributes asked for
+    char name[kNameBytes] = {};  // 8.3 name, upper case, NUL-terminated ("WALK.VKA")
+    uint32_t size = 0;           // bytes (0 for a directory)
+    // The host's copy of the search: every match, listed and sorted once by find_first,
+    // and the place of the next one find_next returns.
+    std::vector<FoundEntry> matches;
+    size_t next = 0;
 };
 constexpr uint8_t kAttrDirectory = 0x10;  // a search attribute that lists directories too
 
@@ -115,7 +130,8 @@ class DosFiles {
     // How many handles are open (tests check that nothing was left open).
     size_t open_count() const { return open_.size(); }
 
-    int64_t bytesWritten = 0;  // file bytes written in this run
+    int64_t bytesWritten = 0;     // file bytes written in this run
+    uint32_t temporaryCount = 0;  // numbers the names create_temporary tries
 
    private:
     std::map<uint16_t, std::FILE*> open_;

@@ -48,14 +48,27 @@ std::optional<std::string> dos_component(const std::string& part, bool allowWild
     return dos_upper(ext.empty() ? base : base + "." + ext);
 }
 
-// The host entry in `dir` whose name is `dosName` ignoring case, if any.
-std::optional<fs::path> find_entry(const fs::path& dir, const std::string& dosName) {
-    std::error_code ec;
-    for (fs::directory_iterator it(dir, ec), end; !ec && it != end; it.increment(ec)) {
-        const std::string name = it->path().filename().string();
-        if (is_dos_name(name) && dos_upper(name) == dosName) return it->path();
-    }
+// The host entry in the folder `dir` whose name is `dosName` ignoring case, if any.
+std::optional<std::string> find_entry(int dir, const std::string& dosName) {
+    for (const std::string& name : list_names(dir))
+        if (is_dos_name(name) && dos_upper(name) == dosName) return name;
     return std::nullopt;
+}
+
+// Splits a DOS path at its separators, keeping empty parts (a final "\" gives one).
+std::vector<std::string> split_path(const std::string& s) {
+    std::vector<std::string> parts;
+    std::string part;
+    for (char c : s) {
+        if (c == '\\' || c == '/') {
+            parts.push_back(part);
+            part.clear();
+        } else {
+            part += c;
+        }
+    }
+    parts.push_back(part);
+    return parts;
 }
 
 }  // namespace
@@ -70,37 +83,23 @@ bool is_dos_name(const std::string& name) {
     return split_83(name, base, ext, false, false);
 }
 
-std::optional<fs::path> resolve_dos_path(const fs::path& root, const std::string& currentDir,
-                                         const std::string& dosPath, uint16_t& error,
-                                         bool allowWildcards) {
+std::optional<DrivePath> resolve_dos_path(const fs::path& root, const std::string& currentDir,
+                                          const std::string& dosPath, uint16_t& error,
+                                          bool allowWildcards) {
     error = dos::kPathNotFound;
     std::string path = dosPath;
     if (path.size() >= 2 && path[1] == ':') {
         if (std::toupper(static_cast<unsigned char>(path[0])) != 'C') return std::nullopt;
         path = path.substr(2);
     }
-    auto split = [](const std::string& s) {
-        std::vector<std::string> parts;
-        std::string part;
-        for (char c : s) {
-            if (c == '\\' || c == '/') {
-                parts.push_back(part);
-                part.clear();
-            } else {
-                part += c;
-            }
-        }
-        parts.push_back(part);
-        return parts;
-    };
-    std::vector<std::string> components;
     const bool absolute = !path.empty() && (path[0] == '\\' || path[0] == '/');
-    std::vector<std::string> raw = split(path);
+    std::vector<std::string> raw = split_path(path);
     if (!absolute) {
-        std::vector<std::string> cwd = split(currentDir);
+        std::vector<std::string> cwd = split_path(currentDir);
         raw.insert(raw.begin(), cwd.begin(), cwd.end());
     }
     const bool trailingSeparator = !raw.empty() && raw.back().empty();
+    std::vector<std::string> components;
     for (const std::string& part : raw) {
         if (part.empty() || part == ".") continue;
         if (part == "..") {
@@ -109,30 +108,46 @@ std::optional<fs::path> resolve_dos_path(const fs::path& root, const std::string
         }
         components.push_back(part);
     }
-    fs::path current = root;
-    std::error_code ec;
-    for (size_t i = 0; i < components.size(); ++i) {
-        const bool last = i + 1 == components.size() && !trailingSeparator;
-        const auto name = dos_component(components[i], last && allowWildcards);
-        if (!name) {
-            error = last ? dos::kFileNotFound : dos::kPathNotFound;
-            return std::nullopt;
-        }
-        if (last && allowWildcards && name->find_first_of("*?") != std::string::npos) {
-            current /= *name;
-            break;
-        }
-        const auto found = find_entry(current, *name);
-        if (found && fs::is_symlink(*found, ec)) return std::nullopt;
-        if (!last) {
-            if (!found || !fs::is_directory(*found, ec)) return std::nullopt;
-            current = *found;
-        } else {
-            current = found ? *found : current / *name;
+
+    DrivePath result;
+    result.folder = open_root_dir(root.string());
+    if (!result.folder.valid()) return std::nullopt;
+    result.hostPath = root;
+    // Every component that must be a folder: the last one too when the path ends in "\".
+    const size_t folders = trailingSeparator ? components.size() : components.size() - 1;
+    for (size_t i = 0; i < components.size() && i < folders; ++i) {
+        const auto name = dos_component(components[i], false);
+        if (!name) return std::nullopt;
+        const auto found = find_entry(result.folder.get(), *name);
+        if (!found) return std::nullopt;
+        UniqueFd sub = open_sub_dir(result.folder.get(), *found);
+        if (!sub.valid()) return std::nullopt;  // a link, a file, or gone
+        result.folder = std::move(sub);
+        result.hostPath /= *found;
+    }
+    if (components.empty() || trailingSeparator) {
+        result.exists = true;
+        result.kind = EntryKind::directory;
+        error = dos::kOk;
+        return result;
+    }
+
+    const auto name = dos_component(components.back(), allowWildcards);
+    if (!name) {
+        error = dos::kFileNotFound;
+        return std::nullopt;
+    }
+    result.name = *name;
+    if (!(allowWildcards && name->find_first_of("*?") != std::string::npos)) {
+        if (const auto found = find_entry(result.folder.get(), *name)) {
+            result.name = *found;
+            result.exists = entry_kind(result.folder.get(), *found, result.kind);
+            if (result.exists && result.kind == EntryKind::other) return std::nullopt;
         }
     }
+    result.hostPath /= result.name;
     error = dos::kOk;
-    return current;
+    return result;
 }
 
 bool dos_wildcard_match(const std::string& pattern, const std::string& name) {

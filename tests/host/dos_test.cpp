@@ -37,7 +37,9 @@ class DosDrive : public ::testing::Test {
     void TearDown() override { fs::remove_all(base_); }
 
     std::optional<fs::path> resolve(const std::string& dosPath, const std::string& cwd = "\\") {
-        return host::resolve_dos_path(root_, cwd, dosPath, error_);
+        const auto p = host::resolve_dos_path(root_, cwd, dosPath, error_);
+        if (!p) return std::nullopt;
+        return p->hostPath;
     }
     bool inside_root(const fs::path& p) const {
         const std::string root = root_.string(), path = p.string();
