@@ -44,16 +44,21 @@ smoke() {
     geometry=$(xdotool getwindowgeometry "$window" | awk '/Geometry/ {print $2}')
     [ "$geometry" = "640x480" ] || fail "window is $geometry, expected 640x480"
 
-    # The test picture's red border is on screen row 0: window rows 0..1 at this scale.
-    import -window "$window" "$work/shot.png" 2>/dev/null || true
-    if [ -s "$work/shot.png" ]; then
+    # The test picture's red border is on screen row 0: window rows 0..1 at this scale. The
+    # first picture may take a while where the renderer starts a software OpenGL under load.
+    pixel=""
+    for _ in $(seq 20); do
+        import -window "$window" "$work/shot.png" 2>/dev/null || true
+        [ -s "$work/shot.png" ] || break
         pixel=$(convert "$work/shot.png" -format '%[pixel:p{320,1}]' info: 2>/dev/null || true)
-        case "$pixel" in
-            *255,85,85*) ;;
-            "") echo "note: could not read the window's pixels" ;;
-            *) fail "window pixel (320,1) is $pixel, expected the red border srgb(255,85,85)" ;;
-        esac
-    fi
+        case "$pixel" in *255,85,85*|"") break ;; esac
+        sleep 0.25
+    done
+    case "$pixel" in
+        *255,85,85*) ;;
+        "") echo "note: could not read the window's pixels" ;;
+        *) fail "window pixel (320,1) is $pixel, expected the red border srgb(255,85,85)" ;;
+    esac
 
     click_at() {
         xdotool mousemove --window "$window" "$1" "$2"
