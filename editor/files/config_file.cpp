@@ -5,6 +5,7 @@
 
 #include "editor/dialogs/settings_box.h"
 #include "editor/editor_state.h"
+#include "editor/files/file_store.h"
 #include "editor/panel/mouse_layer.h"
 #include "host/dos.h"
 
@@ -22,11 +23,13 @@ formats::ConfigFile to_file(const Config& c) {
     return file;
 }
 
-void write_values(uint16_t handle) {
+// Replaces the file with the values in memory through the temporary-file path: a failed
+// write keeps the old file whole, and a second name of the file (a hard link) keeps its
+// contents. Failures go unnoticed, as the configuration has no place to report them.
+void store_values() {
     uint8_t bytes[formats::kConfigBytes];
     const size_t length = formats::encode_config(to_file(editor().config), bytes);
-    uint16_t done = 0;
-    host::dos::write(handle, bytes, static_cast<uint16_t>(length), done);
+    store_file(formats::kConfigFileName, bytes, length);
 }
 
 void read_values(uint16_t handle) {
@@ -40,7 +43,7 @@ void read_values(uint16_t handle) {
          {std::pair{file.palDir, c.palDir}, std::pair{file.animDir, c.animDir},
           std::pair{file.pcxDir, c.pcxDir}}) {
         std::memcpy(to, from, kDirBytes);
-        cut_config_path(to);
+        mend_config_path(to);
     }
     // A speed outside what the settings box sets (a hand-edited file) could freeze the
     // pointer, leaving no way to the box that would fix it: keep it within that range.
@@ -49,10 +52,17 @@ void read_values(uint16_t handle) {
 
 }  // namespace
 
-void cut_config_path(char* field) {
+void mend_config_path(char* field) {
     int length = 0;
     while (length < kDirBytes && field[length] != '\0') ++length;
-    if (length <= kConfigPathMaxChars) return;
+    if (length > 0 && length <= kConfigPathMaxChars && field[length - 1] == '\\') return;
+    if (length < kConfigPathMaxChars) {
+        // File names are appended to the directory directly: without its backslash
+        // "\VELKO\ANIM" + "OUT.VKA" would name a file in the parent folder.
+        field[length] = '\\';
+        field[length + 1] = '\0';  // the bytes behind a terminator may hold anything
+        return;
+    }
     field[kConfigPathMaxChars - 1] = '\\';
     std::memset(field + kConfigPathMaxChars, 0, kDirBytes - kConfigPathMaxChars);
 }
@@ -63,16 +73,12 @@ void read_config() {
     if (host::dos::open(name, host::dos::Access::read, handle) == host::dos::kOk) {
         read_values(handle);
         host::dos::close(handle);
-    } else if (host::dos::create(name, handle) == host::dos::kOk) {
-        write_values(handle);
-        host::dos::close(handle);
+    } else {
+        store_values();
     }
     mouse_set_speed(editor().panelUi, editor().config.mouseSpeed);
 }
 
 void write_config() {
-    uint16_t handle = 0;
-    if (host::dos::create(formats::kConfigFileName, handle) != host::dos::kOk) return;
-    write_values(handle);
-    host::dos::close(handle);
+    store_values();
 }

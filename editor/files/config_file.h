@@ -7,11 +7,13 @@ constexpr int kConfigPathMaxChars = 20;  // the longest path the editor itself w
 
 // Reads the settings into the editor's configuration (creating the file with the current
 // values when it is missing) and gives the mouse speed to the driver. A short file fills
-// what it covers; a path longer than 20 characters or without a terminator is cut to 20
-// characters ending in a backslash.
+// what it covers; each path is mended by mend_config_path.
 void read_config();
-// Writes the configuration to "VELKO.CFG", replacing the file; failures go unnoticed.
+// Writes the configuration to "VELKO.CFG" through store_file: the old file is replaced only
+// by a complete new one. Failures go unnoticed.
 void write_config();
-// Cuts a 40-byte path field that runs past 20 characters or lacks a terminator down to
-// 20 characters with a final backslash, zeroing the rest of the field.
-void cut_config_path(char* field);
+// Makes a 40-byte path field read from the file a directory the editor can use: one that
+// runs past 20 characters or lacks a terminator is cut to 20 characters with a final
+// backslash (the rest of the field zeroed); a shorter one without a final backslash
+// (hand-edited, or empty) gets one, as a path typed in the settings box does.
+void mend_config_path(char* field);

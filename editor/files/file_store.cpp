@@ -8,7 +8,6 @@ namespace {
 
 namespace dos = host::dos;
 
-constexpr const char* kTemporaryName = "VELKO$$$.TMP";
 constexpr uint16_t kChunkBytes = 0x8000;  // one DOS read or write at most
 
 // The directory part of `path` (up to and including its last "\" or ":") into `out`.
@@ -54,11 +53,16 @@ bool file_exists(const char* path) {
 }
 
 StoreResult store_file(const char* path, const uint8_t* bytes, size_t length) {
-    char temporary[kPathBytes + 16];
-    directory_of(path, temporary);
-    std::strcat(temporary, kTemporaryName);
+    char directory[kPathBytes];
+    directory_of(path, directory);
+    // A fresh name no file of the folder holds: a file of the user's is never overwritten
+    // or renamed into the result, and a link planted under a fixed name is never written.
+    char name[dos::kNameBytes];
     uint16_t handle = 0;
-    if (dos::create(temporary, handle) != dos::kOk) return StoreResult::cannotCreate;
+    if (dos::create_temporary(directory, name, handle) != dos::kOk)
+        return StoreResult::cannotCreate;
+    char temporary[kPathBytes + dos::kNameBytes];
+    std::strcat(std::strcpy(temporary, directory), name);
     const bool written = write_all(handle, bytes, length);
     const bool closed = dos::close(handle) == dos::kOk;
     if (!written || !closed) {

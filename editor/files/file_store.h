@@ -15,9 +15,10 @@ constexpr int kPathBytes = 64;  // a directory (up to 39 characters), an 8.3 nam
 
 // True when `path` exists and can be opened for reading.
 bool file_exists(const char* path);
-// Writes `length` bytes as the file `path`. The bytes go to a temporary file in the same
-// directory first, which replaces `path` only once it is complete and closed; on failure
-// the temporary file is removed and an existing `path` is left as it was.
+// Writes `length` bytes as the file `path`; every file the editor writes goes through here.
+// The bytes go to a new temporary file in the same directory first, under a name no file
+// there holds, which replaces `path` only once it is complete and closed; on failure the
+// temporary file is removed and an existing `path` is left as it was.
 StoreResult store_file(const char* path, const uint8_t* bytes, size_t length);
 // Reads up to `capacity` bytes from the start of `path` into `buffer`; `length` gets the
 // number read. False when the file cannot be opened or a read fails.

@@ -3,6 +3,7 @@
 #include <gtest/gtest.h>
 
 #include <cstring>
+#include <string>
 #include <vector>
 
 #include "anim_file_support.h"
@@ -62,7 +63,7 @@ TEST(AnimFileSave, WritesTheFileAndShowsTheResult) {
     ASSERT_TRUE(s.run([] { save_animation(); }));
     EXPECT_EQ(s.drive.read(kWalk), expected_file());
     EXPECT_EQ(s.drive.read(kWalk)[736], 0xFF);
-    EXPECT_FALSE(s.drive.exists("VELKO/T/VELKO$$$.TMP"));
+    EXPECT_EQ(s.drive.list("VELKO/T"), (std::vector<std::string>{"KEEP.TXT", "WALK.VKA"}));
     EXPECT_EQ(box_area(s.screen()), before);  // the box is gone again
 }
 
@@ -128,7 +129,20 @@ TEST(AnimFileSave, FailedWritesKeepTheOldFileAndSayWriteError) {
     EXPECT_FALSE(s.run([] { save_animation(); }));
     EXPECT_TRUE(files_test::shows_text(s.screen(), "Write Error!", 112, 88, 10));
     EXPECT_EQ(s.drive.read(kWalk), old);
-    EXPECT_FALSE(s.drive.exists("VELKO/T/VELKO$$$.TMP"));
+    EXPECT_EQ(s.drive.list("VELKO/T"), (std::vector<std::string>{"KEEP.TXT", "WALK.VKA"}));
+}
+
+TEST(AnimFileSave, TheUsersOwnFilesInTheFolderAreNeverTakenForTheTemporaryFile) {
+    Session s(kPanelUp + type_name("walk") + kClickBox);
+    prepare(4, 1);
+    const std::vector<uint8_t> mine = {'m', 'i', 'n', 'e'};
+    for (const char* name : {"VELKO$$$.TMP", "DOS00000.TMP", "dos00001.tmp"})
+        s.drive.write(std::string("VELKO/T/") + name, mine);
+    ASSERT_TRUE(s.run([] { save_animation(); }));
+    EXPECT_EQ(s.drive.read(kWalk), expected_file());
+    for (const char* name : {"VELKO$$$.TMP", "DOS00000.TMP", "dos00001.tmp"})
+        EXPECT_EQ(s.drive.read(std::string("VELKO/T/") + name), mine) << name;
+    EXPECT_EQ(s.drive.list("VELKO/T").size(), 5u) << "no temporary file is left";
 }
 
 TEST(AnimFileSave, MissingDirectorySaysCannotOpenFile) {
@@ -142,7 +156,7 @@ TEST(AnimFileSave, NameDosCannotHoldSaysCannotOpenFileAndLeavesNoTemporaryFile) 
     Session s(kPanelUp + type_name("a?"));
     EXPECT_FALSE(s.run([] { save_animation(); }));
     EXPECT_TRUE(files_test::shows_text(s.screen(), "Cannot Open File!", 112, 88, 10));
-    EXPECT_FALSE(s.drive.exists("VELKO/T/VELKO$$$.TMP"));
+    EXPECT_EQ(s.drive.list("VELKO/T"), std::vector<std::string>{"KEEP.TXT"});
 }
 
 // Loads with the browser's OK, the confirming click and the dismissing click.

@@ -1,5 +1,6 @@
 #include "shell_support.h"
 
+#include <algorithm>
 #include <atomic>
 #include <cstring>
 #include <fstream>
@@ -45,6 +46,14 @@ void TempDrive::write(const std::string& relative, const std::vector<uint8_t>& b
 
 bool TempDrive::exists(const std::string& relative) const {
     return fs::exists(root / relative);
+}
+
+std::vector<std::string> TempDrive::list(const std::string& relative) const {
+    std::vector<std::string> names;
+    for (const auto& entry : fs::directory_iterator(root / relative))
+        names.push_back(entry.path().filename().string());
+    std::sort(names.begin(), names.end());
+    return names;
 }
 
 fs::path shot_dir() {

@@ -24,6 +24,8 @@ struct TempDrive {
     std::vector<uint8_t> read(const std::string& relative) const;
     void write(const std::string& relative, const std::vector<uint8_t>& bytes) const;
     bool exists(const std::string& relative) const;
+    // The names in the folder `relative`, sorted (temporary files left behind show here).
+    std::vector<std::string> list(const std::string& relative) const;
 };
 
 // Headless options on `drive`, current directory \VELKO\, quiet.

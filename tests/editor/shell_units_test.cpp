@@ -1,9 +1,12 @@
 // The editor shell's small pieces on a test machine: trig tables, value steps and their
-// bounds, the configuration's path cutting, the fades.
+// bounds, the configuration's paths and its safe rewrite, the fades.
 #include <gtest/gtest.h>
 
 #include <algorithm>
 #include <cstring>
+#include <filesystem>
+#include <fstream>
+#include <iterator>
 #include <string>
 #include <vector>
 
@@ -122,7 +125,7 @@ TEST(ShellSteps, LoweringTheCountLeavesTheCurrentFrame) {
     EXPECT_EQ(a.currentFrame, 10);
 }
 
-TEST(ShellConfig, LongOrUnterminatedPathsAreCutToTwentyWithABackslash) {
+TEST(ShellConfig, PathsEndInABackslashWithinTwentyCharacters) {
     struct Case {
         std::string field;  // up to 40 bytes; shorter ones are zero-padded
         std::string expected;
@@ -131,14 +134,20 @@ TEST(ShellConfig, LongOrUnterminatedPathsAreCutToTwentyWithABackslash) {
         {"\\VELKO\\PAL\\", "\\VELKO\\PAL\\"},
         {"C:\\ABCDEFGHIJKLMNOP\\", "C:\\ABCDEFGHIJKLMNOP\\"},   // 20: kept
         {"C:\\ABCDEFGHIJKLMNOPQ\\", "C:\\ABCDEFGHIJKLMNOP\\"},  // 21: cut
-        {"NOSLASH", "NOSLASH"},  // short ones are left as the file has them
-        {std::string(40, 'A'), std::string(19, 'A') + "\\"},  // no terminator at all
+        {std::string(40, 'A'), std::string(19, 'A') + "\\"},    // no terminator at all
         {std::string(25, 'B'), std::string(19, 'B') + "\\"},
+        // Hand-edited directories without their backslash get one, else a file name
+        // would be appended to the folder's own name.
+        {"\\VELKO\\ANIM", "\\VELKO\\ANIM\\"},
+        {"NOSLASH", "NOSLASH\\"},
+        {std::string("\\A\0ZZZZ", 8), "\\A\\"},  // bytes behind the terminator
+        {"", "\\"},
+        {"C:\\ABCDEFGHIJKLMNOPQ", "C:\\ABCDEFGHIJKLMNOP\\"},  // 20 without: cut
     };
     for (const auto& c : cases) {
         char field[kDirBytes] = {};
         std::memcpy(field, c.field.data(), c.field.size());
-        cut_config_path(field);
+        mend_config_path(field);
         EXPECT_EQ(std::string(field, strnlen(field, kDirBytes)), c.expected) << c.field;
         if (c.field.size() > 20) {
             for (int i = 20; i < kDirBytes; ++i) {
@@ -222,6 +231,8 @@ TEST(ShellConfig, ReadsWhateverTheFileHoldsButKeepsTheSpeedUsable) {
          100},
         {"speed zero", cfg(sig, "\\P\\", "\\A\\", "\\X\\", 0), "\\P\\", "\\A\\", "\\X\\", 4},
         {"speed negative", cfg(sig, "\\P\\", "\\A\\", "\\X\\", -7), "\\P\\", "\\A\\", "\\X\\", 4},
+        {"no final backslash", cfg(sig, "\\VELKO\\PAL", "\\VELKO\\ANIM", "C:\\X", 50),
+         "\\VELKO\\PAL\\", "\\VELKO\\ANIM\\", "C:\\X\\", 50},
     };
     for (const auto& c : cases) {
         const shell_test::TempDrive drive;
@@ -250,6 +261,37 @@ TEST(ShellConfig, WriteConfigReplacesTheFileWithTheValuesInMemory) {
     write_config();
     EXPECT_EQ(drive.read("VELKO/VELKO.CFG"),
               cfg("1995 * RZ * ", "\\VELKO\\PAL\\", "D:\\SPRITES\\", "\\VELKO\\PCX\\", 0x1234));
+}
+
+TEST(ShellConfig, WriteConfigReplacesOnlyTheNameAndKeepsTheOldFileWhenAWriteFails) {
+    const auto old = cfg("1995 * RZ * ", "\\OLD\\", "\\OLD\\", "\\OLD\\", 33);
+    const shell_test::TempDrive drive;
+    drive.write("VELKO/VELKO.CFG", old);
+    // The file also has a name outside the drive: that file must keep every byte.
+    const std::filesystem::path outside = drive.root.string() + ".outside";
+    std::filesystem::create_hard_link(drive.root / "VELKO" / "VELKO.CFG", outside);
+    {
+        host::TestMachine machine(shell_test::headless(drive, ""));
+        EditorScope scope;
+        editor().config.mouseSpeed = 44;
+        write_config();
+    }
+    std::ifstream in(outside, std::ios::binary);
+    EXPECT_EQ(std::vector<uint8_t>(std::istreambuf_iterator<char>(in), {}), old);
+    std::filesystem::remove(outside);
+    EXPECT_EQ(drive.read("VELKO/VELKO.CFG").at(132), 44);
+
+    // A disk that fills up halfway through the new file leaves the old one whole.
+    drive.write("VELKO/VELKO.CFG", old);
+    const auto names = drive.list("VELKO");
+    auto options = shell_test::headless(drive, "");
+    options.diskFreeBytes = 100;
+    host::TestMachine machine(options);
+    EditorScope scope;
+    editor().config.mouseSpeed = 55;
+    write_config();
+    EXPECT_EQ(drive.read("VELKO/VELKO.CFG"), old);
+    EXPECT_EQ(drive.list("VELKO"), names) << "no temporary file is left";
 }
 
 }  // namespace
