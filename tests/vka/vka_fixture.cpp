@@ -96,3 +96,23 @@ bool same_animation(const formats::AnimationFile& a, const formats::AnimationFil
 }
 
 }  // namespace vka_test
+
+#include <png.h>
+
+namespace vka_test {
+
+std::vector<uint8_t> rgba_png(int width, int height, const std::vector<uint8_t>& rgba) {
+    png_image image{};
+    image.version = PNG_IMAGE_VERSION;
+    image.width = png_uint_32(width);
+    image.height = png_uint_32(height);
+    image.format = PNG_FORMAT_RGBA;
+    png_alloc_size_t size = 0;
+    png_image_write_to_memory(&image, nullptr, &size, 0, rgba.data(), 0, nullptr);
+    std::vector<uint8_t> out(size);
+    png_image_write_to_memory(&image, out.data(), &size, 0, rgba.data(), 0, nullptr);
+    out.resize(size);
+    return out;
+}
+
+}  // namespace vka_test

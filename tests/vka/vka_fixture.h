@@ -51,3 +51,10 @@ RunResult run_vka(const std::vector<std::string>& words);
 bool same_animation(const formats::AnimationFile& a, const formats::AnimationFile& b);
 
 }  // namespace vka_test
+
+namespace vka_test {
+
+// A truecolour PNG (RGBA, 8 bits a channel) of `width` x `height` pixels, 4 bytes a pixel.
+std::vector<uint8_t> rgba_png(int width, int height, const std::vector<uint8_t>& rgba);
+
+}  // namespace vka_test

@@ -128,7 +128,10 @@ int export_command(const std::vector<std::string>& words, std::ostream& out) {
         export_sheet(animation, output, scale, transparent, columns.value_or(animation.frameCount),
                      json == args.values.end() ? std::string() : json->second);
     }
-    out << "wrote " << output << " (" << animation.frameCount
+    const std::string written =
+        pattern ? pattern_name(output, 1) + " .. " + pattern_name(output, animation.frameCount)
+                : output;
+    out << "wrote " << written << " (" << animation.frameCount
         << (animation.frameCount == 1 ? " frame)\n" : " frames)\n");
     return kExitOk;
 }

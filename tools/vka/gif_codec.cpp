@@ -181,7 +181,7 @@ DecodedImage decode_gif(const std::string& name, const uint8_t* bytes, size_t le
     ByteSource source{bytes, length, 0};
     int error = 0;
     std::unique_ptr<GifFileType, GifReaderCloser> gif(DGifOpen(&source, take_bytes, &error));
-    if (!gif) throw Failure(name + ": not a GIF picture (" + GifErrorString(error) + ")");
+    if (!gif) throw Failure(name + ": a damaged or truncated GIF (" + GifErrorString(error) + ")");
     const auto broken = [&](const char* what) {
         return Failure(name + ": " + what + " (" + GifErrorString(gif->Error) + ")");
     };
