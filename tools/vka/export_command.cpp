@@ -1,14 +1,13 @@
 #include <algorithm>
 #include <filesystem>
 
+#include "tools/vka/animation_export.h"
 #include "tools/vka/animation_io.h"
 #include "tools/vka/arguments.h"
 #include "tools/vka/commands.h"
 #include "tools/vka/errors.h"
 #include "tools/vka/file_io.h"
 #include "tools/vka/frame_layout.h"
-#include "tools/vka/gif_codec.h"
-#include "tools/vka/png_codec.h"
 #include "tools/vka/sheet_json.h"
 #include "tools/vka/timing_note.h"
 
@@ -25,49 +24,16 @@ std::string lower_extension(const std::string& path) {
     return ext;
 }
 
-TimingNote note_of(const formats::AnimationFile& animation, int scale) {
-    TimingNote note;
-    note.frames = animation.frameCount;
-    note.speed = animation.speed;
-    note.loop = loops(animation);
-    for (int f = 0; f < animation.frameCount; ++f)
-        note.delays.push_back(animation.delays[size_t(f)]);
-    note.scale = scale;
-    return note;
-}
-
-void export_gif(const formats::AnimationFile& animation, const std::string& out, int scale,
-                bool transparent) {
-    GifMovie movie;
-    movie.width = movie.height = formats::kFrameSide * scale;
-    movie.palette = shown_palette(animation.colours);
-    movie.loopForever = loops(animation);
-    movie.transparentZero = transparent;
-    movie.comment = encode_note(note_of(animation, scale));
-    for (int f = 0; f < animation.frameCount; ++f) {
-        movie.frames.push_back(scaled_frame(animation, f, scale));
-        movie.centiseconds.push_back(gif_centiseconds(shown_ms(animation, f)));
-    }
-    write_file(out, encode_gif(movie));
-}
-
 void export_sheet(const formats::AnimationFile& animation, const std::string& out, int scale,
                   bool transparent, int columns, const std::string& jsonPath) {
     const SheetLayout layout = sheet_layout(animation.frameCount, columns, scale);
-    IndexedPicture sheet;
-    sheet.width = layout.width();
-    sheet.height = layout.height();
-    sheet.pixels = sheet_pixels(animation, layout, scale);
-    sheet.palette = shown_palette(animation.colours);
-    sheet.transparentZero = transparent;
-    sheet.comment = encode_note(note_of(animation, scale));
-    const std::vector<uint8_t> png = encode_png(sheet);
+    const std::vector<uint8_t> png = sheet_of(animation, layout, scale, transparent);
     std::string json;
     if (!jsonPath.empty()) {
         const fs::path image = fs::path(out);
         const bool besideJson = fs::path(jsonPath).parent_path() == image.parent_path();
         json = sheet_json(animation, layout, besideJson ? image.filename().string() : out,
-                          fs::path(out).stem().string());
+                          image.stem().string());
     }
     write_file(out, png);
     if (!jsonPath.empty()) write_text_file(jsonPath, json);
@@ -77,18 +43,8 @@ void export_frames(const formats::AnimationFile& animation, const std::string& p
                    bool transparent) {
     // Every file is encoded before the first is written, so a failure writes none.
     std::vector<std::vector<uint8_t>> files;
-    for (int f = 0; f < animation.frameCount; ++f) {
-        IndexedPicture frame;
-        frame.width = frame.height = formats::kFrameSide * scale;
-        frame.pixels = scaled_frame(animation, f, scale);
-        frame.palette = shown_palette(animation.colours);
-        frame.transparentZero = transparent;
-        TimingNote note = note_of(animation, scale);
-        note.frames = 1;
-        note.delays = {animation.delays[size_t(f)]};
-        frame.comment = encode_note(note);
-        files.push_back(encode_png(frame));
-    }
+    for (int f = 0; f < animation.frameCount; ++f)
+        files.push_back(frame_png_of(animation, f, scale, transparent));
     for (int f = 0; f < animation.frameCount; ++f)
         write_file(pattern_name(pattern, f + 1), files[size_t(f)]);
 }
@@ -121,7 +77,7 @@ int export_command(const std::vector<std::string>& words, std::ostream& out) {
 
     const formats::AnimationFile animation = load_animation(input);
     if (ext == ".gif") {
-        export_gif(animation, output, scale, transparent);
+        write_file(output, gif_of(animation, scale, transparent));
     } else if (pattern) {
         export_frames(animation, output, scale, transparent);
     } else {
