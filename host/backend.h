@@ -36,6 +36,9 @@ class Backend {
     virtual bool audio_available() = 0;
     // Queues samples for background playback at `rate` Hz.
     virtual void play_audio(const uint8_t* samples, uint32_t count, uint32_t rate) = 0;
+    // The program closed a file, or removed, renamed or made one: a backend that keeps the
+    // drive somewhere else (the browser's storage) writes it through now.
+    virtual void drive_changed() {}
     // True when input is scripted and the script has run out (headless); the machine then
     // ends the run at the next input poll.
     virtual bool script_finished(int64_t now_us) {

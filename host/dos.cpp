@@ -237,7 +237,10 @@ uint16_t seek(uint16_t handle, int32_t offset, Origin origin, uint32_t& position
 }
 
 uint16_t close(uint16_t handle) {
-    return machine().files.close(handle);
+    auto& m = machine();
+    const uint16_t result = m.files.close(handle);
+    if (result != kInvalidHandle) m.backend().drive_changed();
+    return result;
 }
 
 uint16_t remove(const char* path) {
@@ -245,7 +248,9 @@ uint16_t remove(const char* path) {
     const auto target = resolve(path, error);
     if (!target) return error;
     if (!target->exists || target->kind != EntryKind::file) return kFileNotFound;
-    return unlinkat(target->folder.get(), target->name.c_str(), 0) == 0 ? kOk : kAccessDenied;
+    if (unlinkat(target->folder.get(), target->name.c_str(), 0) != 0) return kAccessDenied;
+    machine().backend().drive_changed();
+    return kOk;
 }
 
 uint16_t rename(const char* from, const char* to) {
@@ -259,10 +264,11 @@ uint16_t rename(const char* from, const char* to) {
         return kAccessDenied;
     // Both names are taken relative to the folders held open: a link planted meanwhile is
     // moved or replaced as a name, never followed.
-    return renameat(source->folder.get(), source->name.c_str(), target->folder.get(),
-                    target->name.c_str()) == 0
-               ? kOk
-               : kAccessDenied;
+    if (renameat(source->folder.get(), source->name.c_str(), target->folder.get(),
+                 target->name.c_str()) != 0)
+        return kAccessDenied;
+    machine().backend().drive_changed();
+    return kOk;
 }
 
 uint16_t make_directory(const char* path) {
@@ -271,8 +277,10 @@ uint16_t make_directory(const char* path) {
     if (!target) return error;
     if (target->exists) return target->kind == EntryKind::directory ? kOk : kAccessDenied;
     constexpr mode_t kNewFolderMode = 0777;  // narrowed by the user's umask
-    return mkdirat(target->folder.get(), target->name.c_str(), kNewFolderMode) == 0 ? kOk
-                                                                                    : kAccessDenied;
+    if (mkdirat(target->folder.get(), target->name.c_str(), kNewFolderMode) != 0)
+        return kAccessDenied;
+    machine().backend().drive_changed();
+    return kOk;
 }
 
 uint16_t find_first(const char* pattern, uint8_t attributes, FindData& data) {

@@ -10,6 +10,9 @@
 #include "headless/script.h"
 #include "machine.h"
 #include "sdl/sdl_backend.h"
+#ifdef __EMSCRIPTEN__
+#include "web/web_backend.h"
+#endif
 
 namespace host {
 
@@ -117,7 +120,12 @@ RunResult run(const RunOptions& options, const std::function<void()>& program) {
         if (!parse_script(text, script, result.error)) return result;
         backend = make_headless_backend(std::move(script), options.snapshotDir);
     } else {
+#ifdef __EMSCRIPTEN__
+        // The browser build's window is the page's canvas.
+        backend = make_web_backend(options, result.error);
+#else
         backend = make_sdl_backend(options, result.error);
+#endif
         if (!backend) return result;
     }
     return run_on(options, std::move(backend), program);

@@ -1,0 +1,203 @@
+#include "web_backend.h"
+
+#include <emscripten.h>
+
+#include <algorithm>
+#include <array>
+#include <vector>
+
+#include "../machine.h"
+#include "../sdl/display_watch.h"
+#include "web_keys.h"
+
+// The page side lives in web_host.js (Module.velkoHost); these calls are its whole surface.
+
+// True when the page has a canvas to draw on.
+EM_JS(int, web_page_ready, (), { return Module.velkoHost && Module.velkoHost.ready() ? 1 : 0; });
+
+// Milliseconds on the page's monotonic clock.
+EM_JS(double, web_now_ms, (), { return performance.now(); });
+
+// The next input event: 0 none, 1 pointer (x, y in screen pixels), 2 button (button, down),
+// 3 key (its KeyboardEvent.code into `code`, down), 4 the picture needs drawing again.
+EM_JS(int, web_next_event, (double* xy, int* values, char* code, int codeSize), {
+    const e = Module.velkoHost.takeEvent();
+    if (!e) return 0;
+    if (e.type == 1) {
+        HEAPF64[xy >> 3] = e.x;
+        HEAPF64[(xy >> 3) + 1] = e.y;
+    } else if (e.type == 2) {
+        HEAP32[values >> 2] = e.button;
+        HEAP32[(values >> 2) + 1] = e.down ? 1 : 0;
+    } else if (e.type == 3) {
+        stringToUTF8(e.code, code, codeSize);
+        HEAP32[(values >> 2) + 1] = e.down ? 1 : 0;
+    }
+    return e.type;
+});
+
+// Draws `width` x `height` RGBA pixels on the canvas.
+EM_JS(void, web_show, (const uint8_t* rgba, int width, int height), {
+    Module.velkoHost.show(new Uint8ClampedArray(HEAPU8.buffer, rgba, width * height * 4), width,
+                          height);
+});
+
+// Hides the browser's pointer over the picture while the program draws its own.
+EM_JS(void, web_hide_pointer, (int hidden), { Module.velkoHost.hidePointer(hidden != 0); });
+
+// True when the page can make sound.
+EM_JS(int, web_audio_available, (), { return Module.velkoHost.audioAvailable() ? 1 : 0; });
+
+// Plays 8-bit unsigned mono samples at `rate` Hz after what is already queued.
+EM_JS(void, web_play, (const uint8_t* samples, uint32_t count, uint32_t rate),
+      { Module.velkoHost.play(HEAPU8.subarray(samples, samples + count), rate); });
+
+// The program changed the drive: the page writes it to persistent storage.
+EM_JS(void, web_drive_changed, (), { Module.velkoHost.driveChanged(); });
+
+namespace host {
+
+namespace {
+
+constexpr int64_t kUsPerMs = 1000;
+constexpr int64_t kButtonGapUs = 2 * kTickUs;  // a polling program reads the mouse within this
+constexpr int kCodeSize = 32;                  // longest KeyboardEvent.code with room to spare
+constexpr uint8_t kOpaque = 255;
+
+enum EventType { kNone = 0, kPointer = 1, kButton = 2, kKey = 3, kRedraw = 4 };
+
+struct WebEvent {
+    int type = kNone;
+    double x = 0, y = 0;
+    int button = 0;
+    bool down = false;
+    std::array<char, kCodeSize> code{};
+};
+
+bool next_event(WebEvent& e) {
+    double xy[2] = {0, 0};
+    int values[2] = {0, 0};
+    e.type = web_next_event(xy, values, e.code.data(), kCodeSize);
+    e.x = xy[0];
+    e.y = xy[1];
+    e.button = values[0];
+    e.down = values[1] != 0;
+    return e.type != kNone;
+}
+
+class WebBackend : public Backend {
+   public:
+    WebBackend() : startMs_(web_now_ms()) {}
+
+    int64_t now_us() override { return static_cast<int64_t>((web_now_ms() - startMs_) * kUsPerMs); }
+
+    // Every wait hands control back to the browser, which runs the page's events meanwhile;
+    // a program that waits costs nothing until its time comes.
+    void wait(int64_t deadline, bool wakeOnInput) override {
+        const int64_t now = now_us();
+        int64_t until = deadline;
+        if (wakeOnInput && !pending_.empty())
+            until = std::min(until, buttonShownUs_ + kButtonGapUs);
+        if (until <= now) return;
+        emscripten_sleep(static_cast<unsigned>((until - now + kUsPerMs - 1) / kUsPerMs));
+    }
+
+    void pump(Machine& m) override {
+        // A press and its release can arrive together (a quick tap). The program must get to
+        // see the press, so a button change waits until the program has read the last one,
+        // or until a polling program certainly would have; later events keep their order.
+        const int64_t now = now_us();
+        auto held = [&](const WebEvent& e) {
+            return e.type == kButton && m.mouse.changed && now < buttonShownUs_ + kButtonGapUs;
+        };
+        auto deliver = [&](const WebEvent& e) {
+            handle(e, m);
+            if (e.type == kButton) buttonShownUs_ = now;
+        };
+        size_t used = 0;
+        while (used < pending_.size() && !held(pending_[used])) deliver(pending_[used++]);
+        pending_.erase(pending_.begin(), pending_.begin() + static_cast<std::ptrdiff_t>(used));
+        if (!pending_.empty()) return;
+        WebEvent e;
+        while (next_event(e)) {
+            if (held(e)) {
+                pending_.push_back(e);
+                return;
+            }
+            deliver(e);
+        }
+    }
+
+    void present(Machine& m) override {
+        const bool driverPointer = m.vga.mode == kGraphicsMode && m.mouse.visible();
+        if (driverPointer != pointerHidden_) {
+            pointerHidden_ = driverPointer;
+            web_hide_pointer(driverPointer ? 1 : 0);
+        }
+        const bool changed = watch_.changed(m, Machine::tick_of(m.now_us()));
+        if (!changed && !dirty_) return;
+        dirty_ = false;
+        const Picture picture = m.render(true);
+        const size_t pixels = size_t(picture.width) * picture.height;
+        rgba_.resize(pixels * 4);
+        for (size_t i = 0; i < pixels; ++i) {
+            rgba_[i * 4] = picture.rgb[i * 3];
+            rgba_[i * 4 + 1] = picture.rgb[i * 3 + 1];
+            rgba_[i * 4 + 2] = picture.rgb[i * 3 + 2];
+            rgba_[i * 4 + 3] = kOpaque;
+        }
+        web_show(rgba_.data(), picture.width, picture.height);
+    }
+
+    bool audio_available() override { return web_audio_available() != 0; }
+
+    void play_audio(const uint8_t* samples, uint32_t count, uint32_t rate) override {
+        web_play(samples, count, rate);
+    }
+
+    void drive_changed() override { web_drive_changed(); }
+
+   private:
+    void handle(const WebEvent& e, Machine& m) {
+        switch (e.type) {
+            case kPointer:
+                m.host_pointer_moved(e.x, e.y);
+                break;
+            case kButton:
+                if (e.button == 0 || e.button == 1) m.host_button(e.button, e.down);
+                break;
+            case kKey: {
+                uint8_t scan = 0;
+                bool extended = false;
+                if (web_scan_code(e.code.data(), scan, extended))
+                    m.host_key(scan, extended, e.down);
+                break;
+            }
+            case kRedraw:
+                dirty_ = true;
+                break;
+            default:
+                break;
+        }
+    }
+
+    double startMs_;
+    std::vector<WebEvent> pending_;          // taken from the page but not yet delivered
+    int64_t buttonShownUs_ = -kButtonGapUs;  // when the last button change was delivered
+    std::vector<uint8_t> rgba_;              // the canvas's pixels, kept between ticks
+    DisplayWatch watch_;
+    bool dirty_ = true;
+    bool pointerHidden_ = false;
+};
+
+}  // namespace
+
+std::unique_ptr<Backend> make_web_backend(const RunOptions&, std::string& error) {
+    if (!web_page_ready()) {
+        error = "the page has no canvas for the program";
+        return nullptr;
+    }
+    return std::make_unique<WebBackend>();
+}
+
+}  // namespace host
