@@ -4,6 +4,7 @@
 #include <initializer_list>
 #include <new>
 
+#include "formats/blocks.h"
 #include "screen/frame_views.h"
 
 namespace {
@@ -35,8 +36,8 @@ EditorState& editor() {
 
 bool allocate_editor_memory(EditorState& state) {
     bool ok = true;
-    for (auto& frame : state.animation.frames) frame = take_block(kFrameBytes, ok);
-    state.animation.undoBlock = take_block(kFrameBytes, ok);
+    for (auto& frame : state.animation.frames) frame = take_block(formats::kFrameBytes, ok);
+    state.animation.undoBlock = take_block(formats::kFrameBytes, ok);
     auto& p = state.pictures;
     p.confirmBox = take_block(kConfirmBoxBytes, ok);
     p.palettePanel = take_block(kPalettePanelBytes, ok);
@@ -57,8 +58,8 @@ void build_trig_tables(EditorState& state) {
 }
 
 void clear_animation_blocks(EditorState& state) {
-    for (auto* frame : state.animation.frames) clear_frame_block(frame);
-    clear_frame_block(state.animation.undoBlock);
+    for (auto* frame : state.animation.frames) screen::clear_frame_block(frame);
+    screen::clear_frame_block(state.animation.undoBlock);
     state.animation.currentFrame = 1;
 }
 

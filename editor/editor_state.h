@@ -11,8 +11,8 @@
 #include "editor/files/file_browser.h"
 #include "editor/panel/panel_ui.h"
 #include "formats/animation_file.h"
+#include "formats/blocks.h"
 #include "host/current_record.h"
-#include "screen/blocks.h"
 
 constexpr int kFrameBlocks = 31;  // block 0 is the clipboard, blocks 1..30 the frames
 constexpr int kClipboardBlock = 0;
@@ -72,8 +72,10 @@ struct EditorState {
     int16_t cosine[kTrigEntries] = {};  // cos(d) x 128, truncated
     Animation animation;
     Pictures pictures;
-    uint8_t referencePalette[kPaletteBytes] = {};  // start-up pictures' colours, revert target
-    uint8_t workingPalette[kPaletteBytes] = {};    // catches up with the DAC; exit fade source
+    uint8_t referencePalette[formats::kPaletteBytes] =
+        {};  // start-up pictures' colours, revert target
+    uint8_t workingPalette[formats::kPaletteBytes] =
+        {};  // catches up with the DAC; exit fade source
     Config config;
     uint8_t lastPackedColour = 15;  // last colour in use after the latest compaction
     // The bytes of the file a file command reads or writes: room for the largest, an

@@ -7,8 +7,9 @@
 #include <array>
 #include <cstdint>
 
-#include "screen/blocks.h"
+#include "formats/blocks.h"
 #include "screen/frame_views.h"
+#include "screen/list_scroll.h"
 
 namespace layout {
 
@@ -72,14 +73,20 @@ inline constexpr uint8_t kColourCounterAlt = 14;  // the other counters, range m
 // ---------------------------------------------------------------------------------------
 // Fixed frame views shared by the panel and the screen primitives.
 
-// The screen primitives own these values; the layout names them for the panel's users.
-inline constexpr int kFrameSide = ::kFrameSide;                // a frame is 28 x 28 pixels
-inline constexpr Point kPreview{kPreviewX, kPreviewY};         // top-left of the 1:1 preview
-inline constexpr Point kCanvasOrigin{::kCanvasX, ::kCanvasY};  // top-left of zoomed cell (0, 0)
-inline constexpr int kCanvasPitch = ::kCanvasPitch;            // zoomed cells 6 pixels apart
-inline constexpr int kCanvasCell = kCanvasSquare;              // a zoomed cell is 5 x 5 pixels
-inline constexpr Region kCanvasArea{67, 9, 233, 175};          // the whole zoomed canvas
-inline constexpr Region kFileListArea{240, 8, 299, 126};       // file list region, background 0
+// The file layouts and the screen primitives own these values; the layout names them for
+// the panel's users.
+inline constexpr int kFrameSide = formats::kFrameSide;  // a frame is 28 x 28 pixels
+inline constexpr Point kPreview{screen::kPreviewX,
+                                screen::kPreviewY};  // top-left of the 1:1 preview
+inline constexpr Point kCanvasOrigin{screen::kCanvasX,
+                                     screen::kCanvasY};    // top-left of zoomed cell (0, 0)
+inline constexpr int kCanvasPitch = screen::kCanvasPitch;  // zoomed cells 6 pixels apart
+inline constexpr int kCanvasCell = screen::kCanvasSquare;  // a zoomed cell is 5 x 5 pixels
+inline constexpr Region kCanvasArea{67, 9, 233, 175};      // the whole zoomed canvas
+// The file list region, background 0; the list's scroll steps move exactly this region.
+inline constexpr Region kFileListArea{screen::kListLeft, screen::kListTop,
+                                      screen::kListLeft + screen::kListWidth - 1,
+                                      screen::kListBottom};
 
 // ---------------------------------------------------------------------------------------
 // Main panel ("menu.rz1"): 36 buttons, index = button number.

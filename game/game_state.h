@@ -6,15 +6,15 @@
 #include <array>
 #include <cstdint>
 
+#include "formats/blocks.h"
 #include "host/current_record.h"
 #include "host/keyboard.h"
 #include "planar/planar.h"
-#include "screen/blocks.h"
 
 namespace game {
 
 // A 28 x 28 sprite in plane order (four groups of 196 bytes), colour 0 transparent.
-using PlanarSprite = std::array<uint8_t, kPlanarSpriteBytes>;
+using PlanarSprite = std::array<uint8_t, planar::kPlanarSpriteBytes>;
 
 constexpr int kPlayerSlots = 4;                     // slots 0..3, frames 1..3 shown
 constexpr int kShotSlots = 6;                       // slots 0..5, frames 1..5 shown
@@ -109,8 +109,8 @@ struct KeyState {
 struct GameState {
     SpriteSets sprites;
     PathTable paths;
-    std::array<uint8_t, kPaletteBytes> gamePalette{};  // entries 1..15 stay black
-    std::array<uint8_t, kPaletteBytes> logoPalette{};  // read with the logo, never shown
+    std::array<uint8_t, formats::kPaletteBytes> gamePalette{};  // entries 1..15 stay black
+    std::array<uint8_t, formats::kPaletteBytes> logoPalette{};  // read with the logo, never shown
     uint32_t randomState = 1;
     Player player;
     ShotTable shots;

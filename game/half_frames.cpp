@@ -19,19 +19,18 @@ namespace {
 constexpr uint16_t kPageAStart = 0;
 constexpr uint16_t kPageBStart = 80;
 constexpr uint16_t kStoreStart = 160;
-constexpr uint8_t kTextMode = 0x03;
 
 // Shows the page at `start` from the next display frame on. The wait first lets a
 // retrace in progress end, so that every half-frame gets a display frame of its own.
 void show_page(uint16_t start) {
-    set_start_address(start);
+    planar::set_start_address(start);
     host::vga::wait_while_retrace();
     host::vga::wait_until_retrace();
 }
 
 [[noreturn]] void end_game() {
     remove_keyboard_handler();
-    host::bios::set_video_mode(kTextMode);
+    host::bios::set_video_mode(host::kTextMode80);
     host::dos::print("Please read the file README.DOC\n");
     host::dos::exit(0);
 }
@@ -39,17 +38,18 @@ void show_page(uint16_t start) {
 }  // namespace
 
 void start_screen() {
-    set_planar_mode();
-    set_dac_block(state().logoPalette.data());
-    load_planar_picture("ORV.RZ1", state().logoPalette.data());  // a missing logo leaves black
-    copy_page(kPageBStart, kPageAStart);
-    copy_page(kStoreStart, kPageAStart);
+    planar::set_planar_mode();
+    screen::set_dac_block(state().logoPalette.data());
+    planar::load_planar_picture("ORV.RZ1",
+                                state().logoPalette.data());  // a missing logo leaves black
+    planar::copy_page(kPageBStart, kPageAStart);
+    planar::copy_page(kStoreStart, kPageAStart);
     state().player.frame = kPlayerLevel;
     state().shotAnimation = kShotAnimationFirst;
     state().enemyAnimation = kEnemyAnimationFirst;
     state().enemies.explosionCounter.fill(0);
     install_keyboard_handler();
-    set_dac_block(state().gamePalette.data());
+    screen::set_dac_block(state().gamePalette.data());
 }
 
 void build_page_b() {

@@ -3,9 +3,9 @@
 #include <string>
 
 #include "formats/animation_file.h"
+#include "formats/blocks.h"
 #include "game_state.h"
 #include "host/dos.h"
-#include "screen/blocks.h"
 
 namespace game {
 
@@ -76,10 +76,10 @@ void load_sprite_set(const char* name, std::array<PlanarSprite, N>& slots) {
     read_word(handle, frameCount);
     read_word(handle, dropped);  // speed
     read_bytes(handle, &loopFlag, 1);
-    uint8_t scratch[kFrameBytes] = {};
+    uint8_t scratch[formats::kFrameBytes] = {};
     for (int i = 1; i < frameCount + 1 && i < static_cast<int>(N); ++i) {
         read_word(handle, dropped);  // delay
-        read_bytes(handle, scratch, kFrameBytes);
+        read_bytes(handle, scratch, formats::kFrameBytes);
         convert_frame(scratch, slots[i].data());
     }
     host::dos::close(handle);
@@ -95,8 +95,8 @@ uint16_t next_random() {
 void convert_frame(const uint8_t* frame, uint8_t* sprite) {
     int p = 0;
     for (size_t k = 0; k < 4; ++k)
-        for (size_t d = k; d < kFramePixels; d += 4) sprite[p++] = frame[d];
-    static_assert(kFramePixels == kPlanarSpriteBytes);
+        for (size_t d = k; d < formats::kFramePixels; d += 4) sprite[p++] = frame[d];
+    static_assert(formats::kFramePixels == planar::kPlanarSpriteBytes);
 }
 
 void load_game_data() {

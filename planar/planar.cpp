@@ -1,14 +1,15 @@
 #include "planar.h"
 
+#include "formats/blocks.h"
 #include "formats/screen_pictures.h"
 #include "host/bios.h"
 #include "host/dos.h"
 #include "host/vga.h"
-#include "screen/blocks.h"
+
+namespace planar {
 
 namespace {
 
-constexpr uint8_t kMode13h = 0x13;
 constexpr uint8_t kSeqReset = 0x00;
 using host::vga::kCrtcStartHigh;
 using host::vga::kCrtcStartLow;
@@ -97,7 +98,7 @@ int floor_div4(int v) {
 }  // namespace
 
 void set_planar_mode() {
-    host::bios::set_video_mode(kMode13h);
+    host::bios::set_video_mode(host::kGraphicsMode);
     host::vga::write_sequencer(kSeqMemoryMode, 0x06);
     host::vga::write_sequencer(kSeqMapMask, kAllPlanes);
     host::vga::write_sequencer(kSeqReset, 0x01);
@@ -243,7 +244,7 @@ uint16_t load_planar_picture(const char* name, uint8_t* palette) {
     const uint16_t openError = host::dos::open(name, host::dos::Access::read, handle);
     if (openError != host::dos::kOk) return openError;
     uint16_t done = 0;
-    const uint16_t paletteError = host::dos::read(handle, palette, kPaletteBytes, done);
+    const uint16_t paletteError = host::dos::read(handle, palette, formats::kPaletteBytes, done);
     if (paletteError != host::dos::kOk) {
         host::dos::close(handle);
         return paletteError;
@@ -267,7 +268,7 @@ uint16_t save_planar_picture(const char* name, const uint8_t* palette) {
     const uint16_t createError = host::dos::create(name, handle);
     if (createError != host::dos::kOk) return createError;
     uint16_t done = 0;
-    const uint16_t paletteError = host::dos::write(handle, palette, kPaletteBytes, done);
+    const uint16_t paletteError = host::dos::write(handle, palette, formats::kPaletteBytes, done);
     if (paletteError != host::dos::kOk) {
         host::dos::close(handle);
         return paletteError;
@@ -279,3 +280,5 @@ uint16_t save_planar_picture(const char* name, const uint8_t* palette) {
     host::dos::close(handle);
     return host::dos::kOk;
 }
+
+}  // namespace planar

@@ -6,16 +6,13 @@
 
 #include <cstdint>
 
-#include "host/vga.h"
-#include "screen/blocks.h"
+namespace planar {
 
-constexpr int kPlanarSpriteBytes = 784;  // four groups of 196 bytes
-constexpr int kPlanarRowBytes = 320;     // bytes from one virtual-screen row to the next
-constexpr int kPlanarPictureBytes =
-    int(kPaletteBytes) + host::vga::kLinearSize;  // palette block, then the four planes
-constexpr int kPageWidth = 320;                   // pixels of one page strip
-constexpr int kPageBLastColumn = 639;             // last virtual-screen column of page B
-constexpr int kVirtualLastColumnClipped = 959;    // last column the clipped draw writes
+constexpr int kPlanarSpriteBytes = 784;         // four groups of 196 bytes
+constexpr int kPlanarRowBytes = 320;            // bytes from one virtual-screen row to the next
+constexpr int kPageWidth = 320;                 // pixels of one page strip
+constexpr int kPageBLastColumn = 639;           // last virtual-screen column of page B
+constexpr int kVirtualLastColumnClipped = 959;  // last column the clipped draw writes
 
 // Sets the unchained mode (mode 13h, then chain-4 off, CRTC for 320-byte rows) and clears
 // bytes 0..65533 of every plane to 0.
@@ -56,3 +53,5 @@ uint16_t load_planar_picture(const char* name, uint8_t* palette);
 uint16_t save_planar_picture(const char* name, const uint8_t* palette);
 // Writes `colour` at byte address `offset` of plane offset mod 4.
 void put_planar_byte(uint16_t offset, uint8_t colour);
+
+}  // namespace planar

@@ -1,9 +1,11 @@
 #include "dac_block.h"
 
-#include "blocks.h"
+#include "formats/blocks.h"
 #include "host/bios.h"
 #include "host/dac.h"
 #include "host/vga.h"
+
+namespace screen {
 
 namespace {
 constexpr uint8_t kPelMaskAll = 0xFF;
@@ -17,7 +19,7 @@ void set_dac_block(const uint8_t* palette) {
     host::vga::wait_until_retrace();
     host::dac::write_pel_mask(kPelMaskAll);
     host::dac::set_write_index(kFirstBlockEntry);
-    for (size_t i = 0; i < kPaletteDacBytes; ++i) host::dac::write_data(palette[i]);
+    for (size_t i = 0; i < formats::kPaletteDacBytes; ++i) host::dac::write_data(palette[i]);
 }
 
 void read_dac_block(uint8_t* palette) {
@@ -28,3 +30,5 @@ void read_dac_block(uint8_t* palette) {
 void set_dac_colour(uint8_t index, uint8_t red, uint8_t green, uint8_t blue) {
     host::bios::set_dac_register(index, red, green, blue);
 }
+
+}  // namespace screen

@@ -3,6 +3,8 @@
 
 #include <cstdint>
 
+namespace screen {
+
 // Waits for the start of a vertical retrace, then writes palette bytes 0..764 to DAC
 // entries 1..255 in one burst: at most one call per display frame.
 void set_dac_block(const uint8_t* palette);
@@ -11,3 +13,5 @@ void set_dac_block(const uint8_t* palette);
 void read_dac_block(uint8_t* palette);
 // Sets one DAC entry at once, with no retrace wait (components 0..63).
 void set_dac_colour(uint8_t index, uint8_t red, uint8_t green, uint8_t blue);
+
+}  // namespace screen

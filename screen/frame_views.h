@@ -3,6 +3,8 @@
 
 #include <cstdint>
 
+namespace screen {
+
 constexpr int kPreviewX = 10;  // preview top-left
 constexpr int kPreviewY = 8;
 constexpr int kCanvasX = 67;  // top-left of the square of frame pixel (0, 0)
@@ -19,3 +21,5 @@ void show_frame(const uint8_t* frame);
 void show_frame_zoomed(const uint8_t* frame);
 // Sets all 800 bytes of the frame block to 0.
 void clear_frame_block(uint8_t* frame);
+
+}  // namespace screen

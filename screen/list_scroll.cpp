@@ -5,6 +5,8 @@
 #include "host/vga.h"
 #include "screen_memory.h"
 
+namespace screen {
+
 namespace {
 
 constexpr uint8_t kBlank = 0;
@@ -35,3 +37,5 @@ void scroll_list_down() {
     screen_fill_run(list_row(kListTop), kBlank, kListWidth);
     screen_fill_run(list_row(kListBottom), kBlank, kListWidth);
 }
+
+}  // namespace screen

@@ -1,6 +1,8 @@
 // One-row scroll steps of the file list region (x 240..299, rows 8..126), paced by the retrace.
 #pragma once
 
+namespace screen {
+
 constexpr int kListLeft = 240;
 constexpr int kListWidth = 60;
 constexpr int kListTop = 8;
@@ -10,3 +12,5 @@ constexpr int kListBottom = 126;
 void scroll_list_up();
 // Waits for a retrace, moves rows 8..125 down to 9..126 and blanks rows 8 and 126.
 void scroll_list_down();
+
+}  // namespace screen

@@ -5,6 +5,8 @@
 
 #include "screen_memory.h"
 
+namespace screen {
+
 void put_pixel(uint16_t x, uint16_t y, uint8_t colour) {
     screen_poke(screen_offset(x, y), colour);
 }
@@ -73,3 +75,5 @@ void add_to_box(uint16_t x, uint16_t y, uint16_t width, uint16_t height, uint8_t
         }
     }
 }
+
+}  // namespace screen

@@ -4,6 +4,8 @@
 
 #include <cstdint>
 
+namespace screen {
+
 // Writes `colour` at (x, y).
 void put_pixel(uint16_t x, uint16_t y, uint8_t colour);
 // The colour at (x, y), 0..255.
@@ -15,3 +17,5 @@ void fill_square(uint16_t x, uint16_t y, uint8_t colour, uint8_t size);
 void draw_line(int16_t x1, int16_t y1, int16_t x2, int16_t y2, uint8_t colour);
 // Adds `delta` modulo 256 to every pixel of the width x height rectangle at (x, y).
 void add_to_box(uint16_t x, uint16_t y, uint16_t width, uint16_t height, uint8_t delta);
+
+}  // namespace screen

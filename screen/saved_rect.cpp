@@ -1,7 +1,8 @@
 #include "saved_rect.h"
 
-#include "blocks.h"
 #include "screen_memory.h"
+
+namespace screen {
 
 namespace {
 
@@ -33,3 +34,5 @@ void restore_rect(uint16_t x, uint16_t y, const uint8_t* rect) {
         screen_write_run(screen_offset(x, static_cast<uint16_t>(y + row)),
                          pixels + size_t(row) * width, width);
 }
+
+}  // namespace screen

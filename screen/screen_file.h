@@ -4,9 +4,8 @@
 #include <cstdint>
 
 #include "formats/screen_pictures.h"
-#include "screen/blocks.h"
 
-using formats::kScreenFileBytes;  // a palette block, then the 64000 screen bytes
+namespace screen {
 
 // Reads the palette into `palette` and the picture onto the screen; the DAC is not touched.
 // False when the file cannot be opened or its palette cannot be read (nothing changed
@@ -14,3 +13,5 @@ using formats::kScreenFileBytes;  // a palette block, then the 64000 screen byte
 bool load_screen_file(const char* name, uint8_t* palette);
 // Writes the palette block and the screen as a raw screen file; false on failure.
 bool save_screen_file(const char* name, const uint8_t* palette);
+
+}  // namespace screen

@@ -4,6 +4,8 @@
 
 #include "host/vga.h"
 
+namespace screen {
+
 namespace {
 
 // True when the run [offset, offset + count) lies inside the displayed bytes, so it can be
@@ -50,3 +52,5 @@ void screen_fill_run(uint16_t offset, uint8_t colour, int count) {
     }
     for (int i = 0; i < count; ++i) screen_poke(static_cast<uint16_t>(offset + i), colour);
 }
+
+}  // namespace screen

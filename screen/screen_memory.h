@@ -5,6 +5,8 @@
 
 #include <cstdint>
 
+namespace screen {
+
 // Offset of pixel (x, y) in the frame buffer: low 8 bits of y times 320 plus x, wrapped to
 // 16 bits. Called by every screen routine that addresses a pixel.
 uint16_t screen_offset(uint16_t x, uint16_t y);
@@ -19,3 +21,5 @@ void screen_write_run(uint16_t offset, const uint8_t* source, int count);
 void screen_read_run(uint16_t offset, uint8_t* target, int count);
 // Sets `count` screen bytes from `offset` onwards to `colour`.
 void screen_fill_run(uint16_t offset, uint8_t colour, int count);
+
+}  // namespace screen

@@ -69,11 +69,11 @@ void draw_all_counters(const CanvasMode& mode) {
 void pick(CanvasMode& mode, const Pass& pass) {
     const auto x = static_cast<uint16_t>(pass.x);
     const auto y = static_cast<uint16_t>(pass.y);
-    if (pass.buttons != kRightButton || !pickable_colour(get_pixel(x, y))) return;
+    if (pass.buttons != kRightButton || !pickable_colour(screen::get_pixel(x, y))) return;
     do mouse_read(ui());
     while (ui().mouseState.buttons == kRightButton);
     mouse_hide(ui());
-    mode.colour = get_pixel(x, y);
+    mode.colour = screen::get_pixel(x, y);
     draw(layout::kCanvasColourCounter, mode.colour);
     read_components(mode);
     draw_components(mode);
@@ -86,12 +86,13 @@ void paint(const CanvasMode& mode, const CanvasCell& cell, uint16_t buttons) {
     const auto x = static_cast<uint16_t>(layout::kPreview.x + cell.column);
     const auto y = static_cast<uint16_t>(layout::kPreview.y + cell.row);
     const auto colour = static_cast<uint8_t>(mode.colour);
-    if (buttons != kLeftButton || get_pixel(x, y) == colour) return;
+    if (buttons != kLeftButton || screen::get_pixel(x, y) == colour) return;
     mouse_hide(ui());
-    put_pixel(x, y, colour);
-    fill_square(static_cast<uint16_t>(layout::kCanvasOrigin.x + layout::kCanvasPitch * cell.column),
-                static_cast<uint16_t>(layout::kCanvasOrigin.y + layout::kCanvasPitch * cell.row),
-                colour, layout::kCanvasCell);
+    screen::put_pixel(x, y, colour);
+    screen::fill_square(
+        static_cast<uint16_t>(layout::kCanvasOrigin.x + layout::kCanvasPitch * cell.column),
+        static_cast<uint16_t>(layout::kCanvasOrigin.y + layout::kCanvasPitch * cell.row), colour,
+        layout::kCanvasCell);
     grab_preview(current_frame_block());
     mouse_show(ui());
 }
@@ -129,14 +130,14 @@ bool act(CanvasMode& mode, int i, bool left) {
         show_picture(a.frames[kClipboardBlock]);
         grab_preview(current_frame_block());
     }
-    if (i == button::kClear) clear_frame_block(current_frame_block());
+    if (i == button::kClear) screen::clear_frame_block(current_frame_block());
     show_picture(current_frame_block());
     if (i == button::kMoreFrames) step_up(a.frameCount, amount, kMaxFrames);
     if (i == button::kFewerFrames) step_down(a.frameCount, amount, 1);
     if (i == button::kDone) {
         // The press has hidden the pointer already; it stays hidden for the caller.
         close_box_picture(layout::kCanvasMenuPicture);
-        read_dac_block(editor().workingPalette);
+        screen::read_dac_block(editor().workingPalette);
         return false;
     }
     write_dac_components(mode.colour, mode.red, mode.green, mode.blue);

@@ -41,8 +41,8 @@ void write_dac_components(int colour, int8_t& red, int8_t& green, int8_t& blue) 
     red = wrap_component(red);
     green = wrap_component(green);
     blue = wrap_component(blue);
-    set_dac_colour(static_cast<uint8_t>(colour), static_cast<uint8_t>(red),
-                   static_cast<uint8_t>(green), static_cast<uint8_t>(blue));
+    screen::set_dac_colour(static_cast<uint8_t>(colour), static_cast<uint8_t>(red),
+                           static_cast<uint8_t>(green), static_cast<uint8_t>(blue));
 }
 
 bool pickable_colour(uint8_t colour) {

@@ -5,9 +5,11 @@
 
 #include <cstdint>
 
+#include "formats/blocks.h"
+
 constexpr int16_t kFirstUserColour = 16;  // entries 1..15 belong to the panel
 constexpr int16_t kLastColour = 255;
-constexpr int8_t kMaxComponent = 63;  // DAC components are 6-bit
+constexpr int8_t kMaxComponent = formats::kMaxComponent;  // DAC components are 6-bit
 
 // A frame pixel: row and column, both 0..27.
 struct CanvasCell {

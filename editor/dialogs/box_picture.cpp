@@ -4,10 +4,10 @@
 #include "screen/saved_rect.h"
 
 void open_box_picture(const layout::BoxPicture& box, const uint8_t* picture) {
-    save_rect(box.shown.x, box.shown.y, box.width, box.height, editor().pictures.saveUnder);
-    restore_rect(box.shown.x, box.shown.y, picture);
+    screen::save_rect(box.shown.x, box.shown.y, box.width, box.height, editor().pictures.saveUnder);
+    screen::restore_rect(box.shown.x, box.shown.y, picture);
 }
 
 void close_box_picture(const layout::BoxPicture& box) {
-    restore_rect(box.shown.x, box.shown.y, editor().pictures.saveUnder);
+    screen::restore_rect(box.shown.x, box.shown.y, editor().pictures.saveUnder);
 }

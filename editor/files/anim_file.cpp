@@ -67,7 +67,7 @@ void load_animation() {
     char path[kPathBytes];
     if (begin_load_dialog(kind, path)) {
         show_load_result(kind, read_animation(path));
-        set_dac_block(editor().workingPalette);
+        screen::set_dac_block(editor().workingPalette);
         draw_loop_button();
         end_load_dialog();
     }

@@ -4,6 +4,7 @@
 #include <cstring>
 
 #include "editor/frames/frame_commands.h"
+#include "formats/blocks.h"
 
 namespace {
 constexpr int8_t kLoop = -1;
@@ -18,7 +19,7 @@ formats::AnimationFile to_animation_file(const Animation& anim, const uint8_t* p
     file.loopByte = static_cast<uint8_t>(anim.loopFlag);
     for (int i = 1; i <= anim.frameCount; ++i) {
         file.delays[i - 1] = anim.delays[i];
-        std::memcpy(file.frames[i - 1].data(), anim.frames[i], kFrameBytes);
+        std::memcpy(file.frames[i - 1].data(), anim.frames[i], formats::kFrameBytes);
     }
     return file;
 }
@@ -30,7 +31,7 @@ void take_animation_file(const formats::AnimationFile& file, Animation& anim, ui
     anim.loopFlag = static_cast<int8_t>(file.loopByte) < 0 ? kLoop : kOnce;
     for (int i = 1; i <= anim.frameCount; ++i) {
         anim.delays[i] = std::min(file.delays[i - 1], kMaxDelay);
-        std::memcpy(anim.frames[i], file.frames[i - 1].data(), kFrameBytes);
+        std::memcpy(anim.frames[i], file.frames[i - 1].data(), formats::kFrameBytes);
     }
 }
 

@@ -28,7 +28,7 @@ void run_save_dialog(const FileKind& kind, FileEncoder encode) {
             close_message_box();
             return;
         }
-        read_dac_block(e.workingPalette);
+        screen::read_dac_block(e.workingPalette);
         build_path(path, kind.directory, e.panelUi.textBuffer, kind.extension);
         close_message_box();
         if (!file_exists(path) || ask_overwrite()) break;
@@ -66,7 +66,7 @@ bool begin_load_dialog(const FileKind& kind, char* path) {
         return false;
     }
     build_path(path, kind.directory, e.selectedName, kind.extension);
-    read_dac_block(e.workingPalette);
+    screen::read_dac_block(e.workingPalette);
     wait_box_click();
     draw_box_message(kind.title, layout::kColourBoxBack);
     return true;

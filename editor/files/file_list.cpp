@@ -96,7 +96,7 @@ void scroll_in_below(FileBrowser& browser, const char* name) {
     for (int i = 0; i < layout::kListRowPitch; ++i) {
         draw_text_masked(browser, name, layout::kListNameX,
                          static_cast<int16_t>(kFirstPartialRow - i), layout::kColourListName);
-        scroll_list_up();
+        screen::scroll_list_up();
     }
 }
 
@@ -104,7 +104,7 @@ void scroll_in_above(FileBrowser& browser, const char* name) {
     for (int i = 0; i < layout::kListRowPitch; ++i) {
         draw_text_masked(browser, name, layout::kListNameX, static_cast<int16_t>(i),
                          layout::kColourListName);
-        scroll_list_down();
+        screen::scroll_list_down();
     }
 }
 
@@ -143,7 +143,7 @@ void browse_files(FileBrowser& browser, const char* pattern) {
     // Fewer names than rows: move them on up until entry 0 stands on the top row.
     const int lift = layout::kListBottomRowY - layout::kListRowPitch * browser.count;
     if (browser.count < layout::kListRows)
-        for (int i = 0; i < lift; ++i) scroll_list_up();
+        for (int i = 0; i < lift; ++i) screen::scroll_list_up();
     browser.windowEnd = layout::kListRows;
     run_file_list(browser);
     if (browser.result == 1)

@@ -50,7 +50,7 @@ void load_palette() {
     if (!begin_load_dialog(kind, path)) return;
     const bool loaded = read_palette_file(path);
     show_load_result(kind, loaded);
-    set_dac_block(editor().workingPalette);
+    screen::set_dac_block(editor().workingPalette);
     if (loaded) refresh_reference_palette();
     end_load_dialog();
 }
@@ -63,6 +63,6 @@ void load_pcx_palette() {
     const bool loaded = read_pcx_palette(path);
     if (loaded) refresh_reference_palette();
     show_load_result(kind, loaded);
-    set_dac_block(editor().workingPalette);
+    screen::set_dac_block(editor().workingPalette);
     end_load_dialog();
 }

@@ -43,12 +43,12 @@ void show_block(int i) {
 }
 
 void show_picture(const uint8_t* picture) {
-    show_frame(picture);
-    show_frame_zoomed(picture);
+    screen::show_frame(picture);
+    screen::show_frame_zoomed(picture);
 }
 
 void grab_preview(uint8_t* target) {
-    grab_frame(layout::kPreview.x, layout::kPreview.y, target);
+    screen::grab_frame(layout::kPreview.x, layout::kPreview.y, target);
 }
 
 void previous_frame() {
@@ -81,7 +81,7 @@ void paste_frame() {
 
 void clear_frame() {
     grab_preview(anim().undoBlock);
-    clear_frame_block(current_frame_block());
+    screen::clear_frame_block(current_frame_block());
     anim().delays[anim().currentFrame] = 0;
     show_block(anim().currentFrame);
 }
@@ -96,7 +96,7 @@ void new_animation() {
     if (confirm_box_answer()) {
         for (int i = 1; i <= kMaxFrames; ++i) {
             anim().delays[i] = 0;
-            clear_frame_block(block(i));
+            screen::clear_frame_block(block(i));
         }
         anim().currentFrame = 1;
     }

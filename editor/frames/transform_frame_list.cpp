@@ -7,6 +7,7 @@
 
 #include "editor/editor_state.h"
 #include "editor/frames/frame_commands.h"
+#include "formats/blocks.h"
 #include "screen/frame_views.h"
 
 void insert_frame() {
@@ -14,11 +15,11 @@ void insert_frame() {
     if (a.frameCount >= kMaxFrames) return;  // no block behind the last one to move into
     ++a.frameCount;
     for (int i = a.frameCount; i > a.currentFrame; --i) {
-        std::memcpy(a.frames[i], a.frames[i - 1], kFramePixels);
+        std::memcpy(a.frames[i], a.frames[i - 1], formats::kFramePixels);
         a.delays[i] = a.delays[i - 1];
     }
     a.delays[a.currentFrame] = 0;
-    clear_frame_block(a.frames[a.currentFrame]);
+    screen::clear_frame_block(a.frames[a.currentFrame]);
     show_block(a.currentFrame);
 }
 
@@ -28,7 +29,7 @@ void delete_frame() {
     --a.frameCount;
     // The block after the new last frame keeps its picture and delay.
     for (int i = a.currentFrame; i <= a.frameCount; ++i) {
-        std::memcpy(a.frames[i], a.frames[i + 1], kFramePixels);
+        std::memcpy(a.frames[i], a.frames[i + 1], formats::kFramePixels);
         a.delays[i] = a.delays[i + 1];
     }
     show_block(a.currentFrame);

@@ -8,10 +8,11 @@
 
 #include "editor/editor_state.h"
 #include "editor/frames/frame_commands.h"
+#include "formats/blocks.h"
 
 namespace {
 
-constexpr int kSide = kFrameSide;
+constexpr int kSide = formats::kFrameSide;
 constexpr int kLast = kSide - 1;
 constexpr int kHalf = kSide / 2;
 
@@ -63,24 +64,24 @@ void roll_up() {
     uint8_t* b = current_frame_block();
     uint8_t fallen[kSide];
     std::memcpy(fallen, b, kSide);
-    std::memmove(b, b + kSide, kFramePixels - kSide);
-    std::memcpy(b + kFramePixels - kSide, fallen, kSide);
+    std::memmove(b, b + kSide, formats::kFramePixels - kSide);
+    std::memcpy(b + formats::kFramePixels - kSide, fallen, kSide);
     show_current();
 }
 
 void roll_down() {
     uint8_t* b = current_frame_block();
     uint8_t fallen[kSide];
-    std::memcpy(fallen, b + kFramePixels - kSide, kSide);
-    std::memmove(b + kSide, b, kFramePixels - kSide);
+    std::memcpy(fallen, b + formats::kFramePixels - kSide, kSide);
+    std::memmove(b + kSide, b, formats::kFramePixels - kSide);
     std::memcpy(b, fallen, kSide);
     show_current();
 }
 
 void turn_quarter() {
     uint8_t* b = current_frame_block();
-    uint8_t old[kFrameBytes];
-    std::memcpy(old, b, kFrameBytes);
+    uint8_t old[formats::kFrameBytes];
+    std::memcpy(old, b, formats::kFrameBytes);
     // The top row becomes the right column, read top to bottom.
     for (int k = 0; k < kSide; ++k)
         for (int i = 0; i < kSide; ++i) pixel(b, i, kLast - k) = pixel(old, k, i);

@@ -4,6 +4,7 @@
 #include "editor/frames/frame_commands.h"
 #include "editor/layout.h"
 #include "editor/panel/mouse_layer.h"
+#include "formats/blocks.h"
 #include "host/vga.h"
 #include "screen/frame_views.h"
 #include "screen/pixels.h"
@@ -37,13 +38,13 @@ void draw_rotated(const uint8_t* frame, int16_t angle) {
     const int centreY = layout::kPreview.y + kCentre;
     for (int sx = kLow; sx <= kHigh; ++sx) {
         for (int sy = kLow; sy <= kHigh; ++sy) {
-            const uint8_t colour = frame[(sy + kCentre) * kFrameSide + sx + kCentre];
+            const uint8_t colour = frame[(sy + kCentre) * formats::kFrameSide + sx + kCentre];
             // Arithmetic shifts: the division by 128 rounds toward minus infinity.
             const int u = (sx * cosine - sy * sine) >> kTrigShift;
             const int v = (sy * cosine + sx * sine) >> kTrigShift;
             if (inside(u) && inside(v))
-                put_pixel(static_cast<uint16_t>(centreX + u), static_cast<uint16_t>(centreY + v),
-                          colour);
+                screen::put_pixel(static_cast<uint16_t>(centreX + u),
+                                  static_cast<uint16_t>(centreY + v), colour);
         }
     }
 }
@@ -56,7 +57,7 @@ void rotate_free(int8_t step) {
         a.rotationAngle = step_angle(a.rotationAngle, step);
         draw_rotated(a.frames[a.currentFrame], a.rotationAngle);
         grab_preview(clipboard);
-        show_frame_zoomed(clipboard);
+        screen::show_frame_zoomed(clipboard);
         // One step per display frame, so a held button turns the picture at a visible,
         // steady rate: leave this retrace, read the mouse (which sleeps to the next display
         // tick when nothing changed), then wait for the next retrace to start.

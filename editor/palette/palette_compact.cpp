@@ -6,7 +6,7 @@
 #include "editor/canvas/canvas_rules.h"
 #include "editor/editor_state.h"
 #include "editor/frames/frame_commands.h"
-#include "screen/blocks.h"
+#include "formats/blocks.h"
 #include "screen/dac_block.h"
 
 namespace {
@@ -17,14 +17,14 @@ constexpr size_t kEntryBytes = 3;  // red, green, blue
 
 bool colour_in_use(const Animation& a, uint8_t colour) {
     for (int b = 0; b <= a.frameCount; ++b)
-        if (std::memchr(a.frames[b], colour, kFramePixels) != nullptr) return true;
+        if (std::memchr(a.frames[b], colour, formats::kFramePixels) != nullptr) return true;
     return false;
 }
 
 void replace_colour(Animation& a, uint8_t from, uint8_t to) {
     for (int b = 0; b <= a.frameCount; ++b) {
         uint8_t* pixels = a.frames[b];
-        for (size_t i = 0; i < kFramePixels; ++i)
+        for (size_t i = 0; i < formats::kFramePixels; ++i)
             if (pixels[i] == from) pixels[i] = to;
     }
 }
@@ -35,7 +35,7 @@ void compact_palette() {
     EditorState& e = editor();
     Animation& a = e.animation;
     // Start from the colours on screen, so edits made in the palette box are kept.
-    read_dac_block(e.workingPalette);
+    screen::read_dac_block(e.workingPalette);
     uint8_t oldColourOf[kColourCount] = {};
     e.lastPackedColour = kFirstUserColour - 1;
     for (int c = kFirstUserColour; c <= kLastExamined; ++c) {
@@ -44,12 +44,12 @@ void compact_palette() {
         ++e.lastPackedColour;
         replace_colour(a, static_cast<uint8_t>(c), e.lastPackedColour);
     }
-    uint8_t copy[kPaletteBytes];
-    std::memcpy(copy, e.workingPalette, kPaletteBytes);
+    uint8_t copy[formats::kPaletteBytes];
+    std::memcpy(copy, e.workingPalette, formats::kPaletteBytes);
     for (int j = kFirstUserColour; j <= e.lastPackedColour; ++j)
-        std::memcpy(e.workingPalette + palette_offset(j), copy + palette_offset(oldColourOf[j - 1]),
-                    kEntryBytes);
+        std::memcpy(e.workingPalette + formats::palette_offset(j),
+                    copy + formats::palette_offset(oldColourOf[j - 1]), kEntryBytes);
     show_block(a.currentFrame);
-    set_dac_block(e.workingPalette);
-    read_dac_block(e.referencePalette);
+    screen::set_dac_block(e.workingPalette);
+    screen::read_dac_block(e.referencePalette);
 }

@@ -58,7 +58,8 @@ void darken(DialogUi& ui, bool large) {
 void black_out_unused() {
     const uint8_t last = editor().lastPackedColour;
     if (last < kFirstUserColour) return;
-    for (int c = last + 1; c <= kLastColour; ++c) set_dac_colour(static_cast<uint8_t>(c), 0, 0, 0);
+    for (int c = last + 1; c <= kLastColour; ++c)
+        screen::set_dac_colour(static_cast<uint8_t>(c), 0, 0, 0);
 }
 
 void draw_markers(const DialogUi& ui, int yOffset) {
@@ -77,7 +78,7 @@ int handle_button(DialogUi& ui, int i, uint16_t b, int yOffset) {
     unmark_colour(ui.rangeStart, yOffset);
     unmark_colour(ui.rangeEnd, yOffset);
 
-    if (i == pb::kRevert && left) set_dac_block(e.referencePalette);
+    if (i == pb::kRevert && left) screen::set_dac_block(e.referencePalette);
 
     int colour = ui.currentColour;
     if (i == pb::kColourUp) colour += step;

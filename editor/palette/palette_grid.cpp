@@ -12,14 +12,14 @@ constexpr int kBracketFar = 2;          // offset of a bracket's second square a
 
 // The colour's own square, inside its marker area.
 void fill_colour_square(int colour, int yOffset) {
-    fill_square(static_cast<uint16_t>(marker_x(colour) + 1),
-                static_cast<uint16_t>(marker_y(colour, yOffset) + 1), static_cast<uint8_t>(colour),
-                layout::kPaletteGridSquare);
+    screen::fill_square(static_cast<uint16_t>(marker_x(colour) + 1),
+                        static_cast<uint16_t>(marker_y(colour, yOffset) + 1),
+                        static_cast<uint8_t>(colour), layout::kPaletteGridSquare);
 }
 
 void fill_at(int colour, int yOffset, int dx, int dy, uint8_t paint, uint8_t size) {
-    fill_square(static_cast<uint16_t>(marker_x(colour) + dx),
-                static_cast<uint16_t>(marker_y(colour, yOffset) + dy), paint, size);
+    screen::fill_square(static_cast<uint16_t>(marker_x(colour) + dx),
+                        static_cast<uint16_t>(marker_y(colour, yOffset) + dy), paint, size);
 }
 
 void counter(const DialogUi& ui, int value, const layout::CounterPlace& place, int yOffset) {
@@ -29,8 +29,8 @@ void counter(const DialogUi& ui, int value, const layout::CounterPlace& place, i
 }
 
 void swatch(int colour, const layout::Point& at, int yOffset) {
-    fill_square(at.x, static_cast<uint16_t>(palette_panel_y(at.y, yOffset)),
-                static_cast<uint8_t>(colour), layout::kPaletteSwatchSize);
+    screen::fill_square(at.x, static_cast<uint16_t>(palette_panel_y(at.y, yOffset)),
+                        static_cast<uint8_t>(colour), layout::kPaletteSwatchSize);
 }
 
 }  // namespace

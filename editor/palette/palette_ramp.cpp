@@ -35,7 +35,7 @@ void make_gradient(const PaletteEditorState& state) {
     for (int i = 0; i < n; ++i) {
         index += direction;
         for (int k = 0; k < kComponents; ++k) value[k] = value[k] + step[k];
-        set_dac_colour(static_cast<uint8_t>(index), static_cast<uint8_t>(value[0]),
-                       static_cast<uint8_t>(value[1]), static_cast<uint8_t>(value[2]));
+        screen::set_dac_colour(static_cast<uint8_t>(index), static_cast<uint8_t>(value[0]),
+                               static_cast<uint8_t>(value[1]), static_cast<uint8_t>(value[2]));
     }
 }

@@ -10,10 +10,10 @@ namespace {
 void draw_frame(const layout::Rect& b, uint8_t rightBottom, uint8_t topLeft) {
     const auto right = static_cast<int16_t>(b.x + b.w);
     const auto bottom = static_cast<int16_t>(b.y + b.h);
-    draw_line(right, b.y, right, bottom, rightBottom);
-    draw_line(b.x, bottom, right, bottom, rightBottom);
-    draw_line(b.x, b.y, right, b.y, topLeft);
-    draw_line(b.x, b.y, b.x, bottom, topLeft);
+    screen::draw_line(right, b.y, right, bottom, rightBottom);
+    screen::draw_line(b.x, bottom, right, bottom, rightBottom);
+    screen::draw_line(b.x, b.y, right, b.y, topLeft);
+    screen::draw_line(b.x, b.y, b.x, bottom, topLeft);
 }
 
 }  // namespace

@@ -6,6 +6,7 @@
 #include "editor/layout.h"
 #include "editor/panel/panel_counters.h"
 #include "editor/startup/fades.h"
+#include "formats/blocks.h"
 #include "screen/dac_block.h"
 #include "screen/saved_rect.h"
 #include "screen/screen_file.h"
@@ -14,24 +15,24 @@
 namespace {
 
 void cut(const layout::BoxPicture& box, uint8_t* picture) {
-    save_rect(box.cut.x, box.cut.y, box.width, box.height, picture);
+    screen::save_rect(box.cut.x, box.cut.y, box.width, box.height, picture);
 }
 
 }  // namespace
 
 void set_up_panel() {
     EditorState& e = editor();
-    set_mode_13h();
-    std::memset(e.referencePalette, 0, kPaletteBytes);
-    set_dac_block(e.referencePalette);
-    load_screen_file(layout::kZoominFile, e.referencePalette);
+    screen::set_mode_13h();
+    std::memset(e.referencePalette, 0, formats::kPaletteBytes);
+    screen::set_dac_block(e.referencePalette);
+    screen::load_screen_file(layout::kZoominFile, e.referencePalette);
     cut(layout::kCanvasMenuPicture, e.pictures.canvasMenu);
     cut(layout::kSettingsBoxPicture, e.pictures.settingsBox);
-    load_screen_file(layout::kPanelFile, e.workingPalette);
+    screen::load_screen_file(layout::kPanelFile, e.workingPalette);
     cut(layout::kConfirmBoxPicture, e.pictures.confirmBox);
     cut(layout::kPalettePanelPicture, e.pictures.palettePanel);
     cut(layout::kMessageBoxPicture, e.pictures.messageBox);
-    load_screen_file(layout::kMenuFile, e.referencePalette);
+    screen::load_screen_file(layout::kMenuFile, e.referencePalette);
     fade_in(e.referencePalette);
     draw_panel_counters();
 }

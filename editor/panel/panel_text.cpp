@@ -34,9 +34,10 @@ void draw_glyph_text(const PanelUi& ui, const char* text, uint16_t x, uint16_t y
         for (int i = 0; i < kGlyphRows; ++i) {
             const auto row = static_cast<uint16_t>(y + i);
             // The masked form keeps a whole row off anything already drawn at its left column.
-            if (masked && get_pixel(pen, row) != 0) continue;
+            if (masked && screen::get_pixel(pen, row) != 0) continue;
             for (int k = 0; k < kGlyphColumns; ++k)
-                if (glyph[i] & (1u << k)) put_pixel(static_cast<uint16_t>(pen + k), row, colour);
+                if (glyph[i] & (1u << k))
+                    screen::put_pixel(static_cast<uint16_t>(pen + k), row, colour);
         }
         pen = static_cast<uint16_t>(pen + static_cast<int8_t>(glyph[kAdvanceByte]));
     }
@@ -72,8 +73,9 @@ constexpr SegmentLine kBlankLines[] = {
 };
 
 void draw_cell_line(int cellX, int cellY, const SegmentLine& line, uint8_t colour) {
-    draw_line(static_cast<int16_t>(cellX + line.x1), static_cast<int16_t>(cellY + line.y1),
-              static_cast<int16_t>(cellX + line.x2), static_cast<int16_t>(cellY + line.y2), colour);
+    screen::draw_line(static_cast<int16_t>(cellX + line.x1), static_cast<int16_t>(cellY + line.y1),
+                      static_cast<int16_t>(cellX + line.x2), static_cast<int16_t>(cellY + line.y2),
+                      colour);
 }
 
 constexpr int kPowersOfTen[kCounterPlaces] = {10000, 1000, 100, 10, 1};

@@ -23,15 +23,15 @@ constexpr uint32_t kSlideStepMs = 10;
 
 void play_intro() {
     uint8_t* palette = editor().referencePalette;
-    set_planar_mode();
-    set_dac_block(palette);  // still all zero: entries 1..255 go black
-    load_planar_picture(kIntroPictureFile, palette);
+    planar::set_planar_mode();
+    screen::set_dac_block(palette);  // still all zero: entries 1..255 go black
+    planar::load_planar_picture(kIntroPictureFile, palette);
     if (sound_irq_setting() == kJingleIrq && sound_dma_setting() == kJingleDma)
         play_wave_file(kIntroJingleFile);
     fade_in(palette);
     host::clock::delay(kHoldMs);
     for (uint16_t step = 0; step < kSlideSteps; ++step) {
-        set_start_address(step);
+        planar::set_start_address(step);
         host::clock::delay(kSlideStepMs);
         host::vga::wait_until_retrace();
     }

@@ -90,7 +90,7 @@ void run_machine_checks(bool memoryOk) {
     print_line("Detecting Video: ", videoOk ? "VGA present" : "Error");
     const bool mouseOk = editor().panelUi.mouseState.present != 0;
     print_line("Mouse Driver: ", mouseOk ? "Present" : "Not found");
-    print_line("32-Bit processor: ", has_386() == 1 ? "Present" : "Not found");
+    print_line("32-Bit processor: ", screen::has_386() == 1 ? "Present" : "Not found");
     const bool coprocessor = (host::bios::equipment_word() & kCoprocessorBit) != 0;
     print_line("Math coprocessor: ", coprocessor ? "Present" : "Not found");
     print_line("Sound Blaster: ", detect_sound_blaster() != 0
@@ -99,7 +99,7 @@ void run_machine_checks(bool memoryOk) {
     print_drive();
     print("Status:\n");
 
-    if (has_386() != 1) stop("Error: 32-bit processor not found!\n");
+    if (screen::has_386() != 1) stop("Error: 32-bit processor not found!\n");
     if (!mouseOk) stop("Error: Mouse driver not found!\n");
     if (!memoryOk) stop("Error: Not enough conventional memory!\n");
     if (!videoOk) stop("Error: 256Kbyte VGA card not found!\n");

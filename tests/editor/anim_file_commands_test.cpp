@@ -290,7 +290,8 @@ TEST(AnimFileLoad, CancelledBrowseClosesTheBoxAndMakesFrameOneCurrent) {
     s.drive.write(kWalk, std::vector<uint8_t>(1539, 1));
     prepare(10, 1);
     editor().animation.currentFrame = 6;
-    show_frame_zoomed(editor().animation.frames[1]);  // what the canvas will show afterwards
+    screen::show_frame_zoomed(
+        editor().animation.frames[1]);  // what the canvas will show afterwards
     const Snapshot before = snapshot();
     const auto box = box_area(s.screen());
     ASSERT_TRUE(s.run([] { load_animation(); }));

@@ -62,9 +62,9 @@ std::array<uint8_t, 768> dac_now() {
 
 void set_colours(const uint8_t* palette) {
     uint8_t* working = editor().workingPalette;
-    read_dac_block(working);
+    screen::read_dac_block(working);
     copy_user_colours(palette, working);
-    set_dac_block(working);
+    screen::set_dac_block(working);
 }
 
 std::array<uint8_t, 768> sample_palette(int seed) {

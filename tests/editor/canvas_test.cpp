@@ -11,6 +11,7 @@
 #include "editor/canvas/canvas_rules.h"
 #include "editor/editor_state.h"
 #include "editor/layout.h"
+#include "formats/blocks.h"
 #include "host/run.h"
 #include "host/vga.h"
 #include "screen/dac_block.h"
@@ -186,8 +187,8 @@ TEST(Canvas, PaintsASmileyWithDragsAndClicks) {
               "snapshot canvas_smiley_done.png\n";
     Seen s;
     const auto r = run_editor(script, s, [](EditorState&) {
-        set_dac_colour(16, 63, 54, 0);
-        set_dac_colour(17, 20, 8, 0);
+        screen::set_dac_colour(16, 63, 54, 0);
+        screen::set_dac_colour(17, 20, 8, 0);
     });
     ASSERT_EQ(r.error, "");
     for (int row = 0; row < kSide; ++row)
@@ -204,7 +205,7 @@ TEST(Canvas, OnlyPressesInsideTheCanvasEdgesPaintAndSameColourCellsAreNotRedrawn
     Seen s;
     const auto r = run_editor(
         script, s, [](EditorState& e) { e.animation.frames[1][5 * kSide + 5] = 16; },
-        [] { put_pixel(uint16_t(cell_x(5)), uint16_t(cell_y(5)), 9); });
+        [] { screen::put_pixel(uint16_t(cell_x(5)), uint16_t(cell_y(5)), 9); });
     ASSERT_EQ(r.error, "");
     for (int row = 0; row < kSide; ++row)
         for (int c = 0; c < kSide; ++c) {
@@ -232,8 +233,8 @@ TEST(Canvas, RightButtonPicksZeroAndUserColoursButNeverPanelColours) {
             e.animation.frames[1][20 * kSide + 20] = 5;
         },
         [] {
-            put_pixel(150, 195, 3);
-            put_pixel(160, 195, 77);
+            screen::put_pixel(150, 195, 3);
+            screen::put_pixel(160, 195, 77);
         });
     ASSERT_EQ(r.error, "");
     EXPECT_EQ(s.at(1, 0, 0), 0);
@@ -275,7 +276,7 @@ TEST(Canvas, ColourButtonsWrapAndTheCountersShowTheColoursEntry) {
 
 TEST(Canvas, ComponentsWrapGoToTheDacAtOnceAndToTheWorkingPaletteWhenDone) {
     // Colour 16 starts as (60, 0, 5).
-    const auto prepare = [](EditorState&) { set_dac_colour(16, 60, 0, 5); };
+    const auto prepare = [](EditorState&) { screen::set_dac_colour(16, 60, 0, 5); };
     const std::string steps = kEnter + right(kRedUp) + kGreenDown + kBlueUp;  // 0, 63, 6
     struct Case {
         bool done;
@@ -287,7 +288,7 @@ TEST(Canvas, ComponentsWrapGoToTheDacAtOnceAndToTheWorkingPaletteWhenDone) {
         EXPECT_EQ(r.dac[16 * 3], 0);
         EXPECT_EQ(r.dac[16 * 3 + 1], 63);
         EXPECT_EQ(r.dac[16 * 3 + 2], 6);
-        const uint8_t* entry = s.working.data() + palette_offset(16);
+        const uint8_t* entry = s.working.data() + formats::palette_offset(16);
         if (c.done) {
             EXPECT_EQ(entry[0], 0);
             EXPECT_EQ(entry[1], 63);
@@ -303,7 +304,7 @@ TEST(Canvas, ComponentsWrapGoToTheDacAtOnceAndToTheWorkingPaletteWhenDone) {
     // Red down at 0 gives 63; red up by 10 at 63 gives 0 (73 is above 63).
     Seen s;
     const auto r = run_editor(kEnter + kRedDown + right(kRedUp) + kRedDown, s,
-                              [](EditorState&) { set_dac_colour(16, 0, 1, 2); });
+                              [](EditorState&) { screen::set_dac_colour(16, 0, 1, 2); });
     EXPECT_EQ(r.dac[16 * 3], 63);
 }
 
@@ -390,7 +391,7 @@ TEST(Canvas, DoneRestoresExactlyTheAreaUnderTheMenu) {
     const auto decorate = [&] {
         for (int y = menu.shown.y; y < menu.shown.y + menu.height; ++y)
             for (int x = menu.shown.x; x < menu.shown.x + menu.width; ++x)
-                put_pixel(uint16_t(x), uint16_t(y), pattern(x, y));
+                screen::put_pixel(uint16_t(x), uint16_t(y), pattern(x, y));
     };
     for (const bool done : {false, true}) {
         Seen s;

@@ -48,8 +48,8 @@ Rgb entry(int index) {
 }
 
 void set_entry(int index, Rgb c) {
-    set_dac_colour(static_cast<uint8_t>(index), static_cast<uint8_t>(c.r),
-                   static_cast<uint8_t>(c.g), static_cast<uint8_t>(c.b));
+    screen::set_dac_colour(static_cast<uint8_t>(index), static_cast<uint8_t>(c.r),
+                           static_cast<uint8_t>(c.g), static_cast<uint8_t>(c.b));
 }
 
 // Runs the palette box from the panel's palette button with `script` after the panel is up.

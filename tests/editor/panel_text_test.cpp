@@ -137,7 +137,7 @@ class PanelTextTest : public PanelFixture {
     void SetUp() override {
         write_font(fixture_font());
         machine_ = std::make_unique<host::TestMachine>(options(root_));
-        set_mode_13h();
+        screen::set_mode_13h();
         ui_ = std::make_unique<PanelUi>();
     }
     void TearDown() override {

@@ -43,7 +43,7 @@ TEST(ShellNameEntry, AcceptsEightNameCharactersUpperCased) {
     for (const auto& c : cases) {
         host::TestMachine machine(with_mouse(), c.script);
         EditorScope scope;
-        set_mode_13h();
+        screen::set_mode_13h();
         PanelUi& ui = editor().panelUi;
         std::strcpy(ui.textBuffer, "OLDTEXTOLDTEXT");
         enter_name(ui, 112, 106);
@@ -55,7 +55,7 @@ TEST(ShellNameEntry, TypedNameStaysOnScreenInColourTwo) {
     const shell_test::TempDrive drive;  // for the panel font
     host::TestMachine machine(shell_test::headless(drive, ""), "type ab\nkey enter\n");
     EditorScope scope;
-    set_mode_13h();
+    screen::set_mode_13h();
     enter_name(editor().panelUi, 112, 106);
     // The text was drawn in colour 2 and the cursor stays visible after Enter.
     int label = 0, other = 0;
@@ -98,7 +98,7 @@ TEST(ShellPathEntry, EditsThePathAndAlwaysEndsItWithABackslash) {
     for (const auto& c : cases) {
         host::TestMachine machine(with_mouse(), c.script);
         EditorScope scope;
-        set_mode_13h();
+        screen::set_mode_13h();
         PanelUi& ui = editor().panelUi;
         std::memset(ui.textBuffer, 'Z', sizeof ui.textBuffer);  // stale bytes must never show
         std::strcpy(ui.textBuffer, c.start);
@@ -113,7 +113,7 @@ TEST(ShellPathEntry, LeavesTheFieldBlankForTheCaller) {
     const shell_test::TempDrive drive;
     host::TestMachine machine(shell_test::headless(drive, ""), "type ab\nkey enter\n");
     EditorScope scope;
-    set_mode_13h();
+    screen::set_mode_13h();
     std::strcpy(editor().panelUi.textBuffer, "C:\\");
     enter_path(editor().panelUi, 117, 67);
     const uint8_t* screen = host::vga::linear_memory();
@@ -149,7 +149,7 @@ TEST(ShellYesNo, ButtonsAnswerOnTheirEdgesOnly) {
     for (const auto& c : cases) {
         host::TestMachine machine(with_mouse(), c.script);
         EditorScope scope;
-        set_mode_13h();
+        screen::set_mode_13h();
         bool answered = false;
         bool yes = false;
         try {
@@ -167,7 +167,7 @@ TEST(ShellYesNo, ButtonsAnswerOnTheirEdgesOnly) {
 TEST(ShellYesNo, LeavesThePanelsMousePositionAlone) {
     host::TestMachine machine(with_mouse(), "move 20 30\nwait 20\nclick 70 118\n");
     EditorScope scope;
-    set_mode_13h();
+    screen::set_mode_13h();
     PanelUi& panel = editor().panelUi;
     mouse_read(panel);
     const int16_t x = panel.mouseState.x, y = panel.mouseState.y;

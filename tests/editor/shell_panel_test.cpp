@@ -271,7 +271,7 @@ TEST(ShellNewAnimation, NoKeepsEverythingButRedrawsTheCurrentFrame) {
     Captured got;
     // A picture in the preview that was never grabbed, as a free rotation leaves it.
     const auto run = run_panel(drive, kSettle + kNew + kNo + "wait 100\n", busy_state, got,
-                               [] { fill_square(10, 8, 200, 28); });
+                               [] { screen::fill_square(10, 8, 200, 28); });
     EXPECT_EQ(got.currentFrame, 5);
     EXPECT_EQ(got.delays[5], 15);
     EXPECT_EQ(got.frames[5][0], static_cast<uint8_t>(16 + (5 * 31) % 240));

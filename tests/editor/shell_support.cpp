@@ -13,6 +13,7 @@
 #include "editor/panel/panel_counters.h"
 #include "editor/panel/panel_setup.h"
 #include "editor/panel/panel_text.h"
+#include "formats/blocks.h"
 #include "host/mouse.h"
 #include "host/vga.h"
 
@@ -89,7 +90,7 @@ struct Capture {
         for (int i = 0; i < kFrameBlocks; ++i) std::memcpy(out.frames[i].data(), a.frames[i], 800);
         std::memcpy(out.undo.data(), a.undoBlock, 800);
         std::memcpy(out.delays.data(), a.delays, sizeof a.delays);
-        std::memcpy(out.working.data(), e.workingPalette, kPaletteBytes);
+        std::memcpy(out.working.data(), e.workingPalette, formats::kPaletteBytes);
         out.currentFrame = a.currentFrame;
         out.frameCount = a.frameCount;
         out.speed = a.speed;
@@ -156,8 +157,8 @@ void paint_block(EditorState& e, int block, uint8_t seed) {
     for (int i = 0; i < 784; ++i) frame[i] = static_cast<uint8_t>(16 + (i * 7 + seed * 31) % 240);
 }
 
-std::array<uint8_t, kFramePixels> preview_of(const uint8_t* screen) {
-    std::array<uint8_t, kFramePixels> out{};
+std::array<uint8_t, formats::kFramePixels> preview_of(const uint8_t* screen) {
+    std::array<uint8_t, formats::kFramePixels> out{};
     const layout::Point at = layout::kPreview;
     for (int r = 0; r < layout::kFrameSide; ++r)
         for (int c = 0; c < layout::kFrameSide; ++c)

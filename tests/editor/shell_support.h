@@ -11,6 +11,7 @@
 
 #include "editor/editor_state.h"
 #include "editor/layout.h"
+#include "formats/blocks.h"
 #include "host/run.h"
 
 namespace shell_test {
@@ -42,7 +43,7 @@ struct Captured {
     std::array<std::array<uint8_t, 800>, kFrameBlocks> frames{};
     std::array<uint8_t, 800> undo{};
     std::array<uint16_t, kFrameBlocks> delays{};
-    std::array<uint8_t, kPaletteBytes> working{};
+    std::array<uint8_t, formats::kPaletteBytes> working{};
     uint16_t currentFrame = 0, frameCount = 0, speed = 0;
     int8_t loopFlag = 0;
     int16_t rotationAngle = 0;
@@ -67,7 +68,7 @@ int read_counter(const uint8_t* screen, const layout::CounterPlace& place);
 void paint_block(EditorState& e, int block, uint8_t seed);
 
 // The 784 pixels of the preview at (10, 8).
-std::array<uint8_t, kFramePixels> preview_of(const uint8_t* screen);
+std::array<uint8_t, formats::kFramePixels> preview_of(const uint8_t* screen);
 
 // Folder where scenario snapshots are written for looking at.
 std::filesystem::path shot_dir();

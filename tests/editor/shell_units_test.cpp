@@ -14,6 +14,7 @@
 #include "editor/files/config_file.h"
 #include "editor/frames/frame_commands.h"
 #include "editor/startup/fades.h"
+#include "formats/blocks.h"
 #include "host/bios.h"
 #include "host/dac.h"
 #include "host/machine.h"
@@ -60,7 +61,7 @@ TEST(ShellState, FreshStateHasTheStartValuesAndClearedBlocks) {
     EXPECT_STREQ(e.config.animDir, "\\VELKO\\ANIM\\");
     for (auto* frame : e.animation.frames) {
         ASSERT_NE(frame, nullptr);
-        for (size_t i = 0; i < kFrameBytes; ++i) ASSERT_EQ(frame[i], 0);
+        for (size_t i = 0; i < formats::kFrameBytes; ++i) ASSERT_EQ(frame[i], 0);
     }
     ASSERT_NE(e.pictures.saveUnder, nullptr);
 }
@@ -161,11 +162,11 @@ TEST(ShellFades, FadesReachTheirTargetsAndNeverTouchEntryZero) {
     host::TestMachine machine;
     host::bios::set_video_mode(0x13);
     host::bios::set_dac_register(0, 5, 6, 7);
-    uint8_t palette[kPaletteBytes];
+    uint8_t palette[formats::kPaletteBytes];
     std::memset(palette, 63, sizeof palette);
     palette[0] = 0;    // entry 1 red stays black throughout
     palette[3] = 200;  // a byte above 127 compares as negative: never a target
-    uint8_t before[kPaletteBytes];
+    uint8_t before[formats::kPaletteBytes];
     std::memcpy(before, palette, sizeof palette);
 
     fade_in(palette);

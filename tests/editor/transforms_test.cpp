@@ -254,7 +254,7 @@ TEST(FreeRotation, AStepLeavesTheFrameAndKeepsItsResultInTheClipboard) {
     a.rotationAngle = 88;
     paint(a.frames[2], 1);
     std::memset(a.undoBlock, 9, 800);
-    show_frame(a.frames[2]);
+    screen::show_frame(a.frames[2]);
     const Block frame = copy_of(a.frames[2]);
     rotate_free(2);  // no button is down on the test machine: exactly one step
     EXPECT_EQ(a.rotationAngle, 90);

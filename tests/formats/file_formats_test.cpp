@@ -6,6 +6,7 @@
 #include <vector>
 
 #include "formats/animation_file.h"
+#include "formats/blocks.h"
 #include "formats/config_file.h"
 #include "formats/palette_file.h"
 #include "formats/pcx_palette.h"

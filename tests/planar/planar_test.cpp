@@ -10,6 +10,7 @@
 
 #include <unistd.h>
 
+#include "formats/screen_pictures.h"
 #include "host/bios.h"
 #include "host/test_machine.h"
 #include "host/vga.h"
@@ -23,8 +24,8 @@ uint8_t pixel(int x, int y) {
 }
 
 // A sprite whose pixel (r, c) is 1 + (r * 28 + c) % 250, never 0.
-std::array<uint8_t, kPlanarSpriteBytes> numbered_sprite() {
-    std::array<uint8_t, kPlanarSpriteBytes> s{};
+std::array<uint8_t, planar::kPlanarSpriteBytes> numbered_sprite() {
+    std::array<uint8_t, planar::kPlanarSpriteBytes> s{};
     for (int k = 0; k < 4; ++k)
         for (int r = 0; r < 28; ++r)
             for (int j = 0; j < 7; ++j)
@@ -39,7 +40,7 @@ uint8_t numbered(int r, int c) {
 void fill_store() {
     for (int y = 0; y < 200; ++y)
         for (int x = 640; x < 960; ++x)
-            put_planar_pixel(x, y, static_cast<uint8_t>(1 + (x * 7 + y * 3) % 200));
+            planar::put_planar_pixel(x, y, static_cast<uint8_t>(1 + (x * 7 + y * 3) % 200));
 }
 uint8_t store(int x, int y) {
     return static_cast<uint8_t>(1 + ((x + 640) * 7 + y * 3) % 200);
@@ -54,7 +55,7 @@ class Planar : public ::testing::Test {
         o.driveRoot = drive.string();
         return o;
     }()};
-    void SetUp() override { set_planar_mode(); }
+    void SetUp() override { planar::set_planar_mode(); }
     void TearDown() override { fs::remove_all(drive); }
 };
 
@@ -62,8 +63,8 @@ TEST_F(Planar, ModeSetClearsEveryPlaneUnchainsAndSetsTheRegisters) {
     host::vga::write_sequencer(2, 0x0F);
     host::vga::planar_write(1000, 77);
     host::vga::planar_write(65533, 77);
-    set_start_address(80);
-    set_planar_mode();
+    planar::set_start_address(80);
+    planar::set_planar_mode();
     EXPECT_TRUE(host::vga::unchained());
     for (int p = 0; p < 4; ++p) {
         EXPECT_EQ(host::vga::plane_byte(p, 1000), 0);
@@ -79,11 +80,11 @@ TEST_F(Planar, ModeSetClearsEveryPlaneUnchainsAndSetsTheRegisters) {
 }
 
 TEST_F(Planar, PixelAndByteWritesReachTheirPlanes) {
-    put_planar_pixel(1279, 199, 9);
+    planar::put_planar_pixel(1279, 199, 9);
     EXPECT_EQ(host::vga::plane_byte(3, 199 * 320 + 319), 9);
-    put_planar_pixel(5, 256 + 3, 8);  // only the low 8 bits of y count
+    planar::put_planar_pixel(5, 256 + 3, 8);  // only the low 8 bits of y count
     EXPECT_EQ(pixel(5, 3), 8);
-    put_planar_byte(1002, 7);
+    planar::put_planar_byte(1002, 7);
     EXPECT_EQ(host::vga::plane_byte(2, 1002), 7);
     EXPECT_EQ(host::vga::plane_byte(0, 1002), 0);
 }
@@ -91,8 +92,8 @@ TEST_F(Planar, PixelAndByteWritesReachTheirPlanes) {
 TEST_F(Planar, SpriteLandsInPlaneOrderFromAnyStartPlane) {
     const auto s = numbered_sprite();
     for (int x : {0, 1, 2, 3, 641}) {
-        set_planar_mode();
-        draw_planar_sprite(x, 20, s.data());
+        planar::set_planar_mode();
+        planar::draw_planar_sprite(x, 20, s.data());
         for (int r = 0; r < 28; ++r)
             for (int c = 0; c < 28; ++c)
                 ASSERT_EQ(pixel(x + c, 20 + r), numbered(r, c)) << x << " " << r << " " << c;
@@ -103,8 +104,8 @@ TEST_F(Planar, SpriteLandsInPlaneOrderFromAnyStartPlane) {
     }
     // At x = 1: group 0 in plane 1 byte column 0, group 2 in plane 3 byte column 0, group 3
     // in plane 0 byte column 1.
-    set_planar_mode();
-    draw_planar_sprite(1, 0, s.data());
+    planar::set_planar_mode();
+    planar::draw_planar_sprite(1, 0, s.data());
     EXPECT_EQ(host::vga::plane_byte(1, 0), s[0]);
     EXPECT_EQ(host::vga::plane_byte(3, 0), s[392]);
     EXPECT_EQ(host::vga::plane_byte(0, 1), s[588]);
@@ -112,41 +113,42 @@ TEST_F(Planar, SpriteLandsInPlaneOrderFromAnyStartPlane) {
 
 TEST_F(Planar, ZeroBytesAreTransparentAndGrabReturnsTheSprite) {
     for (int x = 0; x < 40; ++x)
-        for (int y = 0; y < 40; ++y) put_planar_pixel(x, y, 33);
+        for (int y = 0; y < 40; ++y) planar::put_planar_pixel(x, y, 33);
     auto s = numbered_sprite();
     s[0] = 0;     // pixel (0, 0)
     s[10] = 255;  // pixel (1, 12)
-    draw_planar_sprite(3, 2, s.data());
+    planar::draw_planar_sprite(3, 2, s.data());
     EXPECT_EQ(pixel(3, 2), 33);
     EXPECT_EQ(pixel(3 + 12, 3), 255);
-    std::array<uint8_t, kPlanarSpriteBytes> back{};
-    grab_planar_sprite(3, 2, back.data());
+    std::array<uint8_t, planar::kPlanarSpriteBytes> back{};
+    planar::grab_planar_sprite(3, 2, back.data());
     s[0] = 33;
     EXPECT_EQ(back, s);
 }
 
 TEST_F(Planar, ClippedDrawsSkipRowsAndColumnsOutsideTheirLimits) {
     const auto s = numbered_sprite();
-    draw_planar_sprite_clipped(950, 190, s.data());
+    planar::draw_planar_sprite_clipped(950, 190, s.data());
     EXPECT_EQ(pixel(959, 199), numbered(9, 9));
     EXPECT_EQ(host::vga::plane_byte(0, 200 * 320 + 950 / 4), 0);  // row 200 untouched
     EXPECT_EQ(pixel(960 - 960, 190), 0);                          // no wrap to column 0
     for (int c = 960; c < 978; ++c) EXPECT_EQ(pixel(c, 190), 0) << c;
 
-    set_planar_mode();
-    draw_planar_sprite_clipped(static_cast<uint16_t>(-3), static_cast<uint16_t>(-5), s.data());
+    planar::set_planar_mode();
+    planar::draw_planar_sprite_clipped(static_cast<uint16_t>(-3), static_cast<uint16_t>(-5),
+                                       s.data());
     EXPECT_EQ(pixel(0, 0), numbered(5, 3));
     EXPECT_EQ(pixel(24, 22), numbered(27, 27));
     EXPECT_EQ(pixel(25, 22), 0);
     EXPECT_EQ(host::vga::plane_byte(1, 65535), 0);
 
-    set_planar_mode();
-    draw_planar_sprite_clipped_b(310, 0, s.data());  // page B's right edge is column 639
+    planar::set_planar_mode();
+    planar::draw_planar_sprite_clipped_b(310, 0, s.data());  // page B's right edge is column 639
     EXPECT_EQ(pixel(639, 0), numbered(0, 9));
     EXPECT_EQ(pixel(640, 0), 0);
 
-    set_planar_mode();
-    draw_planar_sprite_window(300, 0, s.data(), 320, 639);  // nothing of page A is touched
+    planar::set_planar_mode();
+    planar::draw_planar_sprite_window(300, 0, s.data(), 320, 639);  // nothing of page A is touched
     for (int c = 300; c < 320; ++c) EXPECT_EQ(pixel(c, 0), 0) << c;
     EXPECT_EQ(pixel(320, 0), numbered(0, 20));
     EXPECT_EQ(pixel(327, 27), numbered(27, 27));
@@ -154,13 +156,13 @@ TEST_F(Planar, ClippedDrawsSkipRowsAndColumnsOutsideTheirLimits) {
 
 TEST_F(Planar, RestoresCopyTheAlignedStoreBlockToEachPage) {
     fill_store();
-    restore_block_a(6, 10);
+    planar::restore_block_a(6, 10);
     for (int y = 0; y < 50; ++y)
         for (int x = 0; x < 50; ++x) {
             const bool inside = x >= 4 && x < 40 && y >= 10 && y < 42;
             ASSERT_EQ(pixel(x, y), inside ? store(x, y) : 0) << x << "," << y;
         }
-    restore_block_b(6, 10);
+    planar::restore_block_b(6, 10);
     EXPECT_EQ(pixel(320 + 4, 10), store(4, 10));
     EXPECT_EQ(pixel(320 + 39, 41), store(39, 41));
     EXPECT_EQ(pixel(320 + 40, 41), 0);
@@ -172,28 +174,28 @@ TEST_F(Planar, RestoresCopyTheAlignedStoreBlockToEachPage) {
 
 TEST_F(Planar, WindowRestoreClipsToItsPage) {
     fill_store();
-    restore_block_window(-6, -4, 0);  // block columns -8..27, rows -4..27
+    planar::restore_block_window(-6, -4, 0);  // block columns -8..27, rows -4..27
     EXPECT_EQ(pixel(0, 0), store(0, 0));
     EXPECT_EQ(pixel(27, 27), store(27, 27));
     EXPECT_EQ(pixel(28, 27), 0);
     EXPECT_EQ(pixel(0, 28), 0);
-    restore_block_window(290, 180, 0);  // columns 288..323 stop at 319, rows at 199
+    planar::restore_block_window(290, 180, 0);  // columns 288..323 stop at 319, rows at 199
     EXPECT_EQ(pixel(319, 199), store(319, 199));
     EXPECT_EQ(pixel(320, 190), 0);
     EXPECT_EQ(host::vga::plane_byte(0, 200 * 320 + 72), 0);
-    restore_block_window(290, 10, 320);  // page B: the store's first column stays clean
+    planar::restore_block_window(290, 10, 320);  // page B: the store's first column stays clean
     EXPECT_EQ(pixel(639, 10), store(319, 10));
     EXPECT_EQ(pixel(640, 10), store(0, 10));
 }
 
 TEST_F(Planar, CopyPageAndCopyBlock) {
     for (int y = 0; y < 200; ++y)
-        for (int x = 0; x < 320; ++x) put_planar_pixel(x, y, static_cast<uint8_t>(x ^ y));
-    copy_page(80, 0);
+        for (int x = 0; x < 320; ++x) planar::put_planar_pixel(x, y, static_cast<uint8_t>(x ^ y));
+    planar::copy_page(80, 0);
     for (int y = 0; y < 200; ++y)
         for (int x = 0; x < 320; ++x) ASSERT_EQ(pixel(x + 320, y), static_cast<uint8_t>(x ^ y));
     EXPECT_EQ(pixel(640, 0), 0);
-    copy_block(700, 12, 10);  // 36 x 34 from (4 * (7 / 4), 10) to (4 * (697 / 4), 10)
+    planar::copy_block(700, 12, 10);  // 36 x 34 from (4 * (7 / 4), 10) to (4 * (697 / 4), 10)
     EXPECT_EQ(pixel(696, 10), static_cast<uint8_t>(4 ^ 10));
     EXPECT_EQ(pixel(731, 43), static_cast<uint8_t>(39 ^ 43));
     EXPECT_EQ(pixel(732, 43), 0);
@@ -201,7 +203,7 @@ TEST_F(Planar, CopyPageAndCopyBlock) {
 }
 
 TEST_F(Planar, StartAddressGoesToTheCrtc) {
-    set_start_address(0x1234);
+    planar::set_start_address(0x1234);
     EXPECT_EQ(host::vga::read_crtc(0x0C), 0x12);
     EXPECT_EQ(host::vga::read_crtc(0x0D), 0x34);
 }
@@ -214,17 +216,18 @@ TEST_F(PlanarFiles, SavedMode13hScreenLoadsAsTheSamePicture) {
     for (int i = 0; i < 64000; ++i) screen[i] = static_cast<uint8_t>(i * 13 + i / 320);
     std::array<uint8_t, 768> palette{};
     for (int i = 0; i < 768; ++i) palette[i] = static_cast<uint8_t>(i % 64);
-    ASSERT_EQ(save_planar_picture("PIC.RZ1", palette.data()), 0);
-    EXPECT_EQ(fs::file_size(drive / "PIC.RZ1"), static_cast<uintmax_t>(kPlanarPictureBytes));
+    ASSERT_EQ(planar::save_planar_picture("PIC.RZ1", palette.data()), 0);
+    EXPECT_EQ(fs::file_size(drive / "PIC.RZ1"),
+              static_cast<uintmax_t>(formats::kPlanarPictureBytes));
     // Plane 3 comes first in the file.
     std::ifstream f(drive / "PIC.RZ1", std::ios::binary);
     std::vector<uint8_t> bytes((std::istreambuf_iterator<char>(f)), {});
     EXPECT_EQ(bytes[768], static_cast<uint8_t>(3 * 13));
     EXPECT_EQ(bytes[768 + 48000], 0);
 
-    set_planar_mode();
+    planar::set_planar_mode();
     std::array<uint8_t, 768> loaded{};
-    ASSERT_EQ(load_planar_picture("pic.rz1", loaded.data()), 0);
+    ASSERT_EQ(planar::load_planar_picture("pic.rz1", loaded.data()), 0);
     EXPECT_EQ(loaded, palette);
     for (int y = 0; y < 200; ++y)
         for (int x = 0; x < 320; ++x)
@@ -232,17 +235,17 @@ TEST_F(PlanarFiles, SavedMode13hScreenLoadsAsTheSamePicture) {
 }
 
 TEST_F(PlanarFiles, MissingPictureChangesNothingAndShortOneKeepsTheRest) {
-    put_planar_pixel(3, 3, 5);
+    planar::put_planar_pixel(3, 3, 5);
     std::array<uint8_t, 768> palette{};
     palette.fill(9);
-    EXPECT_NE(load_planar_picture("NONE.RZ1", palette.data()), 0);
+    EXPECT_NE(planar::load_planar_picture("NONE.RZ1", palette.data()), 0);
     EXPECT_EQ(palette[0], 9);
     EXPECT_EQ(pixel(3, 3), 5);
 
     std::vector<uint8_t> shortFile(768 + 100, 7);
     std::ofstream(drive / "SHORT.RZ1", std::ios::binary)
         .write(reinterpret_cast<const char*>(shortFile.data()), shortFile.size());
-    EXPECT_EQ(load_planar_picture("SHORT.RZ1", palette.data()), 0);
+    EXPECT_EQ(planar::load_planar_picture("SHORT.RZ1", palette.data()), 0);
     EXPECT_EQ(pixel(3, 0), 7);  // plane 3 row 0
     EXPECT_EQ(pixel(3, 1), 7);  // 20 bytes of row 1
     EXPECT_EQ(pixel(83, 1), 0);

@@ -3,7 +3,7 @@
 
 #include <array>
 
-#include "screen/blocks.h"
+#include "formats/blocks.h"
 #include "screen_fixture.h"
 
 namespace screen_test {
@@ -12,10 +12,10 @@ namespace {
 using FrameViewsTest = ScreenTest;
 
 // A frame whose pixel (r, c) is 1 + (r * 28 + c) % 250, so no pixel is 0 or the background.
-std::array<uint8_t, kFrameBytes> numbered_frame() {
-    std::array<uint8_t, kFrameBytes> frame{};
-    for (size_t i = 0; i < kFramePixels; ++i) frame[i] = uint8_t(1 + i % 250);
-    for (size_t i = kFramePixels; i < kFrameBytes; ++i) frame[i] = 0xAB;
+std::array<uint8_t, formats::kFrameBytes> numbered_frame() {
+    std::array<uint8_t, formats::kFrameBytes> frame{};
+    for (size_t i = 0; i < formats::kFramePixels; ++i) frame[i] = uint8_t(1 + i % 250);
+    for (size_t i = formats::kFramePixels; i < formats::kFrameBytes; ++i) frame[i] = 0xAB;
     return frame;
 }
 
@@ -24,7 +24,7 @@ constexpr uint8_t kBackground = 0xFE;
 TEST_F(FrameViewsTest, ZoomedFrameWritesEverySquareAndNeverTheGridLines) {
     fill_screen(kBackground);
     const auto frame = numbered_frame();
-    show_frame_zoomed(frame.data());
+    screen::show_frame_zoomed(frame.data());
     for (int y = 0; y < 200; ++y) {
         for (int x = 0; x < 320; ++x) {
             const bool inCanvas = x >= 67 && x <= 233 && y >= 9 && y <= 175;
@@ -46,9 +46,9 @@ TEST_F(FrameViewsTest, ZoomedFrameWritesEverySquareAndNeverTheGridLines) {
 TEST_F(FrameViewsTest, ShowFrameCopiesThePictureToThePreviewOnly) {
     fill_screen(kBackground);
     const auto frame = numbered_frame();
-    show_frame(frame.data());
+    screen::show_frame(frame.data());
     const auto changed = pixels_not(kBackground);
-    EXPECT_EQ(changed.size(), kFramePixels);
+    EXPECT_EQ(changed.size(), formats::kFramePixels);
     EXPECT_EQ(vram()[2570], frame[0]);
     for (int r = 0; r < 28; ++r)
         for (int c = 0; c < 28; ++c) ASSERT_EQ(at(10 + c, 8 + r), frame[size_t(r * 28 + c)]);
@@ -56,19 +56,20 @@ TEST_F(FrameViewsTest, ShowFrameCopiesThePictureToThePreviewOnly) {
 
 TEST_F(FrameViewsTest, GrabAfterShowReturnsThePixelsAndLeavesTheTailOfTheBlock) {
     const auto frame = numbered_frame();
-    show_frame(frame.data());
-    std::array<uint8_t, kFrameBytes> grabbed;
+    screen::show_frame(frame.data());
+    std::array<uint8_t, formats::kFrameBytes> grabbed;
     grabbed.fill(0x5A);
-    grab_frame(10, 8, grabbed.data());
-    for (size_t i = 0; i < kFramePixels; ++i) ASSERT_EQ(grabbed[i], frame[i]) << i;
-    for (size_t i = kFramePixels; i < kFrameBytes; ++i) EXPECT_EQ(grabbed[i], 0x5A) << i;
+    screen::grab_frame(10, 8, grabbed.data());
+    for (size_t i = 0; i < formats::kFramePixels; ++i) ASSERT_EQ(grabbed[i], frame[i]) << i;
+    for (size_t i = formats::kFramePixels; i < formats::kFrameBytes; ++i)
+        EXPECT_EQ(grabbed[i], 0x5A) << i;
 }
 
 TEST_F(FrameViewsTest, GrabReadsRowByRowFromAnyPlace) {
     for (int y = 0; y < 28; ++y)
         for (int x = 0; x < 28; ++x) vram()[(150 + y) * 320 + 280 + x] = uint8_t(x + 3 * y);
-    std::array<uint8_t, kFrameBytes> grabbed{};
-    grab_frame(280, 150, grabbed.data());
+    std::array<uint8_t, formats::kFrameBytes> grabbed{};
+    screen::grab_frame(280, 150, grabbed.data());
     EXPECT_EQ(grabbed[0], 0);
     EXPECT_EQ(grabbed[27], 27);
     EXPECT_EQ(grabbed[28], 3);
@@ -76,11 +77,11 @@ TEST_F(FrameViewsTest, GrabReadsRowByRowFromAnyPlace) {
 }
 
 TEST_F(FrameViewsTest, ClearFrameBlockZeroesAll800Bytes) {
-    std::array<uint8_t, kFrameBytes + 1> block;
+    std::array<uint8_t, formats::kFrameBytes + 1> block;
     block.fill(0x77);
-    clear_frame_block(block.data());
-    for (size_t i = 0; i < kFrameBytes; ++i) ASSERT_EQ(block[i], 0) << i;
-    EXPECT_EQ(block[kFrameBytes], 0x77);
+    screen::clear_frame_block(block.data());
+    for (size_t i = 0; i < formats::kFrameBytes; ++i) ASSERT_EQ(block[i], 0) << i;
+    EXPECT_EQ(block[formats::kFrameBytes], 0x77);
 }
 
 }  // namespace

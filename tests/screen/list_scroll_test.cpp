@@ -23,7 +23,7 @@ bool in_region(int x, int y) {
 TEST_F(ListScrollTest, UpMovesRowsOneUpAndBlanksTheBottomRow) {
     paint_pattern();
     const std::vector<uint8_t> before(vram(), vram() + host::vga::kLinearSize);
-    scroll_list_up();
+    screen::scroll_list_up();
     for (int y = 0; y < 200; ++y)
         for (int x = 0; x < 320; ++x) {
             uint8_t expected = before[size_t(y * 320 + x)];
@@ -35,7 +35,7 @@ TEST_F(ListScrollTest, UpMovesRowsOneUpAndBlanksTheBottomRow) {
 TEST_F(ListScrollTest, DownMovesRowsOneDownAndBlanksTopAndBottomRows) {
     paint_pattern();
     const std::vector<uint8_t> before(vram(), vram() + host::vga::kLinearSize);
-    scroll_list_down();
+    screen::scroll_list_down();
     for (int y = 0; y < 200; ++y)
         for (int x = 0; x < 320; ++x) {
             uint8_t expected = before[size_t(y * 320 + x)];
@@ -48,8 +48,8 @@ TEST_F(ListScrollTest, DownMovesRowsOneDownAndBlanksTopAndBottomRows) {
 TEST_F(ListScrollTest, UpThenDownRestoresTheInnerRowsAndBlanksTheEdges) {
     paint_pattern();
     const std::vector<uint8_t> before(vram(), vram() + host::vga::kLinearSize);
-    scroll_list_up();
-    scroll_list_down();
+    screen::scroll_list_up();
+    screen::scroll_list_down();
     for (int y = 0; y < 200; ++y)
         for (int x = 0; x < 320; ++x) {
             const bool edge = in_region(x, y) && (y == 8 || y == 126);
@@ -64,13 +64,13 @@ TEST_F(ListScrollTest, AStepWaitsForTheNextRetraceUnlessOneIsInProgress) {
         const int64_t tick = host::tick_of(m.clock.now_us());
         m.clock.sleep_until(host::tick_start(tick) + 5000, false);
         if (step % 2)
-            scroll_list_down();
+            screen::scroll_list_down();
         else
-            scroll_list_up();
+            screen::scroll_list_up();
         EXPECT_EQ(m.clock.now_us(), host::tick_start(tick + 1)) << step;
         // Already in a retrace: no wait at all.
         const int64_t inRetrace = m.clock.now_us();
-        scroll_list_up();
+        screen::scroll_list_up();
         EXPECT_EQ(m.clock.now_us(), inRetrace) << step;
     }
 }

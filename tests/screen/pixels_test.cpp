@@ -12,28 +12,28 @@ namespace {
 using PixelsTest = ScreenTest;
 
 TEST_F(PixelsTest, PutAndGetAddressRowMajorAndUseOnlyTheLowByteOfY) {
-    put_pixel(319, 199, 7);
+    screen::put_pixel(319, 199, 7);
     EXPECT_EQ(at(319, 199), 7);
-    EXPECT_EQ(get_pixel(319, 199), 7);
-    put_pixel(3, 256 + 5, 9);  // row 261 is row 5
+    EXPECT_EQ(screen::get_pixel(319, 199), 7);
+    screen::put_pixel(3, 256 + 5, 9);  // row 261 is row 5
     EXPECT_EQ(at(3, 5), 9);
-    EXPECT_EQ(get_pixel(3, 5), 9);
-    EXPECT_EQ(get_pixel(3, 256 + 5), 9);
+    EXPECT_EQ(screen::get_pixel(3, 5), 9);
+    EXPECT_EQ(screen::get_pixel(3, 256 + 5), 9);
     EXPECT_EQ(pixels_not(0).size(), 2u);
 }
 
 TEST_F(PixelsTest, OffScreenPixelsStayInsideTheFrameBuffer) {
     // Offsets 64000..65535 lie past the displayed bytes: dropped, and read as 0.
-    put_pixel(320, 199, 5);
-    put_pixel(1535, 199, 5);  // offset 65535
-    EXPECT_EQ(get_pixel(320, 199), 0);
+    screen::put_pixel(320, 199, 5);
+    screen::put_pixel(1535, 199, 5);  // offset 65535
+    EXPECT_EQ(screen::get_pixel(320, 199), 0);
     EXPECT_TRUE(pixels_not(0).empty());
     // Larger offsets wrap at 64 KB like a real-mode segment: one pixel, somewhere on screen.
-    put_pixel(0xFFFF, 255, 6);
+    screen::put_pixel(0xFFFF, 255, 6);
     EXPECT_EQ(pixels_not(0).size(), 1u);
     EXPECT_EQ(vram()[(255 * 320 + 0xFFFF) % 65536], 6);
-    fill_square(300, 190, 6, 255);  // runs off the right and bottom edges
-    draw_line(-5, -5, 400, 300, 6);
+    screen::fill_square(300, 190, 6, 255);  // runs off the right and bottom edges
+    screen::draw_line(-5, -5, 400, 300, 6);
 }
 
 struct SquareCase {
@@ -45,7 +45,7 @@ TEST_F(PixelsTest, FillSquareCoversExactlyItsSquare) {
     for (const auto& c : cases) {
         if (c.y + c.size > 200 || c.x + c.size > 320) continue;  // callers stay on the screen
         fill_screen(0);
-        fill_square(uint16_t(c.x), uint16_t(c.y), 3, uint8_t(c.size));
+        screen::fill_square(uint16_t(c.x), uint16_t(c.y), 3, uint8_t(c.size));
         const auto lit = pixels_not(0);
         EXPECT_EQ(lit.size(), size_t(c.size * c.size)) << c.x << "," << c.y << " size " << c.size;
         for (const auto& [x, y] : lit) {
@@ -84,7 +84,7 @@ TEST_F(PixelsTest, DrawLineLightsExactlyTheListedPixels) {
     };
     for (const auto& c : cases) {
         fill_screen(0);
-        draw_line(int16_t(c.x1), int16_t(c.y1), int16_t(c.x2), int16_t(c.y2), 12);
+        screen::draw_line(int16_t(c.x1), int16_t(c.y1), int16_t(c.x2), int16_t(c.y2), 12);
         EXPECT_EQ(pixels_not(0), c.lit)
             << "(" << c.x1 << "," << c.y1 << ")-(" << c.x2 << "," << c.y2 << ")";
     }
@@ -99,10 +99,10 @@ TEST_F(PixelsTest, EveryLineMatchesItsReverseAndIsAConnectedRunBetweenItsEnds) {
             for (int x2 : ends)
                 for (int y2 : ends) {
                     fill_screen(0);
-                    draw_line(int16_t(x1), int16_t(y1), int16_t(x2), int16_t(y2), 1);
+                    screen::draw_line(int16_t(x1), int16_t(y1), int16_t(x2), int16_t(y2), 1);
                     const auto forward = pixels_not(0);
                     fill_screen(0);
-                    draw_line(int16_t(x2), int16_t(y2), int16_t(x1), int16_t(y1), 1);
+                    screen::draw_line(int16_t(x2), int16_t(y2), int16_t(x1), int16_t(y1), 1);
                     const auto reverse = pixels_not(0);
                     const std::string name = "(" + std::to_string(x1) + "," + std::to_string(y1) +
                                              ")-(" + std::to_string(x2) + "," + std::to_string(y2) +
@@ -121,7 +121,7 @@ TEST_F(PixelsTest, EveryLineMatchesItsReverseAndIsAConnectedRunBetweenItsEnds) {
 
 TEST_F(PixelsTest, AddToBoxAddsModulo256InsideTheBoxOnly) {
     fill_screen(250);
-    add_to_box(10, 20, 3, 2, 10);
+    screen::add_to_box(10, 20, 3, 2, 10);
     const auto changed = pixels_not(250);
     EXPECT_EQ(changed.size(), 6u);
     for (const auto& [x, y] : changed) EXPECT_EQ(at(x, y), 4) << x << "," << y;

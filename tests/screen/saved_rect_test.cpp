@@ -3,7 +3,6 @@
 
 #include <vector>
 
-#include "screen/blocks.h"
 #include "screen_fixture.h"
 
 namespace screen_test {
@@ -18,10 +17,10 @@ void paint_pattern() {
 
 TEST_F(SavedRectTest, SaveWritesTheHeaderAndExactlyWidthTimesHeightPixels) {
     paint_pattern();
-    const size_t size = saved_rect_bytes(74, 143);
+    const size_t size = screen::saved_rect_bytes(74, 143);
     ASSERT_EQ(size, 4u + 74u * 143u);
     std::vector<uint8_t> rect(size + 16, 0xCD);
-    save_rect(200, 40, 74, 143, rect.data());
+    screen::save_rect(200, 40, 74, 143, rect.data());
     EXPECT_EQ(rect[0], 74);  // width, little-endian
     EXPECT_EQ(rect[1], 0);
     EXPECT_EQ(rect[2], 143);  // height
@@ -35,11 +34,11 @@ TEST_F(SavedRectTest, SaveWritesTheHeaderAndExactlyWidthTimesHeightPixels) {
 
 TEST_F(SavedRectTest, RestoreElsewhereCopiesTheSamePixelsAndNothingElse) {
     paint_pattern();
-    std::vector<uint8_t> rect(saved_rect_bytes(74, 143));
-    save_rect(200, 40, 74, 143, rect.data());
+    std::vector<uint8_t> rect(screen::saved_rect_bytes(74, 143));
+    screen::save_rect(200, 40, 74, 143, rect.data());
     std::vector<uint8_t> before(vram(), vram() + host::vga::kLinearSize);
     fill_screen(0);
-    restore_rect(3, 50, rect.data());
+    screen::restore_rect(3, 50, rect.data());
     const auto changed = pixels_not(0);
     for (const auto& [x, y] : changed) {
         ASSERT_TRUE(x >= 3 && x < 77 && y >= 50 && y < 193) << x << "," << y;
@@ -53,7 +52,7 @@ TEST_F(SavedRectTest, RestoreUsesTheSizeStoredInTheBuffer) {
     fill_screen(9);
     // A 2 x 3 rectangle written by hand: width 2, height 3.
     const uint8_t rect[] = {2, 0, 3, 0, 1, 2, 3, 4, 5, 6};
-    restore_rect(318, 197, rect);
+    screen::restore_rect(318, 197, rect);
     EXPECT_EQ(at(318, 197), 1);
     EXPECT_EQ(at(319, 197), 2);
     EXPECT_EQ(at(318, 199), 5);

@@ -17,7 +17,7 @@ using Point = std::pair<int, int>;  // (x, y)
 
 class ScreenTest : public ::testing::Test {
    protected:
-    void SetUp() override { set_mode_13h(); }
+    void SetUp() override { screen::set_mode_13h(); }
 
     static uint8_t* vram() { return host::vga::linear_memory(); }
     static uint8_t at(int x, int y) { return vram()[y * 320 + x]; }
