@@ -39,6 +39,16 @@ class Backend {
     // The program closed a file, or removed, renamed or made one: a backend that keeps the
     // drive somewhere else (the browser's storage) writes it through now.
     virtual void drive_changed() {}
+    // The program has ended with text on the text screen: a window keeps showing it until
+    // the user presses a key, clicks or closes it; other backends return at once.
+    virtual void hold_exit_screen(Machine& machine) { (void)machine; }
+    // The window's settings as the run leaves them (scale of the windowed size, 0 when never
+    // chosen; fullscreen), for the next run; false when there is no window.
+    virtual bool window_settings(int& scale, bool& fullscreen) {
+        (void)scale;
+        (void)fullscreen;
+        return false;
+    }
     // True when input is scripted and the script has run out (headless); the machine then
     // ends the run at the next input poll.
     virtual bool script_finished(int64_t now_us) {

@@ -12,7 +12,12 @@ struct KeyCode {
     uint8_t scan = 0;       // set-1 make code
     bool extended = false;  // sent with an E0h prefix (grey keys)
     bool shift = false;     // typing this character needs Shift held (for `type`)
+    bool pause = false;     // the Pause key: a press sends kPauseSequence, a release nothing
 };
+
+// What the Pause key sends when pressed: E1h 1Dh 45h, then E1h 9Dh C5h, all at once and never
+// repeated; its release sends nothing.
+constexpr uint8_t kPauseSequence[] = {0xE1, 0x1D, 0x45, 0xE1, 0x9D, 0xC5};
 
 // The characters a main-block key types on a US keyboard, without and with Shift (0: none).
 struct KeyChars {

@@ -1,5 +1,7 @@
 #include "keyboard.h"
 
+#include <iterator>
+
 #include "key_names.h"
 #include "machine.h"
 
@@ -11,6 +13,8 @@ constexpr int64_t kTypematicDelayUs = 500000;  // first repeat after half a seco
 constexpr int64_t kTypematicRateUs = 92000;    // then about 10.9 a second
 constexpr uint8_t kBreakBit = 0x80;
 constexpr uint8_t kExtendedPrefix = 0xE0;
+constexpr uint8_t kPausePrefix = 0xE1;     // starts each half of the Pause key's sequence
+constexpr int kPauseHalfBytes = 2;         // bytes after each E1h prefix
 constexpr int kExtendedRepeatBit = 0x100;  // marks an E0-prefixed key in repeatScan_
 
 constexpr uint8_t kScanCtrl = 0x1D, kScanLeftShift = 0x2A, kScanRightShift = 0x36, kScanAlt = 0x38,
@@ -31,6 +35,11 @@ void Keyboard::host_key(uint8_t scan, bool extended, bool down, int64_t now_us) 
     } else if (repeatScan_ == id) {
         repeatScan_ = -1;
     }
+}
+
+void Keyboard::host_pause() {
+    raw_.insert(raw_.end(), std::begin(kPauseSequence), std::end(kPauseSequence));
+    repeatScan_ = -1;
 }
 
 void Keyboard::repeat_until(int64_t now_us) {
@@ -62,6 +71,17 @@ uint8_t Keyboard::take_key() {
 }
 
 bool Keyboard::bios_translate(uint8_t byte) {
+    // The BIOS passes over the Pause key's bytes: its 1Dh/9Dh are no Ctrl key and its 45h is
+    // no key for the buffer.
+    if (byte == kPausePrefix) {
+        e1Skip_ = kPauseHalfBytes;
+        e0Pending_ = false;
+        return false;
+    }
+    if (e1Skip_ > 0) {
+        --e1Skip_;
+        return false;
+    }
     if (byte == kExtendedPrefix) {
         e0Pending_ = true;
         return false;

@@ -37,6 +37,9 @@ class Keyboard {
     // A key went down or up on the host at `now_us`: queues its set-1 code (with the E0h
     // prefix for a grey key) and starts or stops its typematic repeat.
     void host_key(uint8_t scan, bool extended, bool down, int64_t now_us);
+    // The Pause key went down on the host: queues its whole sequence (kPauseSequence). It has
+    // no typematic repeat and, being the key pressed last, ends the repeat of a held key.
+    void host_pause();
     // Queues the typematic repeats of the held key that are due by `now_us` (first after
     // 0.5 s, then about 10.9 a second), as the keyboard itself sends them.
     void repeat_until(int64_t now_us);
@@ -62,6 +65,7 @@ class Keyboard {
     std::deque<uint8_t> buffer_;  // BIOS key buffer (00h, scan for extended keys)
     bool leftShift_ = false, rightShift_ = false, ctrl_ = false, alt_ = false, capsLock_ = false;
     bool e0Pending_ = false;    // the BIOS handler saw an E0h prefix
+    int e1Skip_ = 0;            // bytes of a Pause sequence the BIOS handler still passes over
     int repeatScan_ = -1;       // key that repeats (scan | 0x100 when E0-prefixed)
     int64_t nextRepeatUs_ = 0;  // when it next repeats
 };

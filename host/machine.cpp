@@ -46,6 +46,11 @@ void Machine::host_key(uint8_t scan, bool extended, bool down) {
     clock.note_input();
 }
 
+void Machine::host_pause() {
+    keyboard.host_pause();
+    clock.note_input();
+}
+
 Picture Machine::render(bool withPointer) {
     if (vga.mode != kGraphicsMode) return text.render(tick_of(clock.now_us()));
     Picture picture = dac.colour(vga.displayed_indices(), vga::kWidth, vga::kHeight);

@@ -41,7 +41,11 @@ class Machine {
     void host_pointer_moved(double x, double y);  // screen pixels 0..319.99, 0..199.99
     void host_button(int button, bool down);      // 0 left, 1 right
     void host_key(uint8_t scan, bool extended, bool down);
-    void host_close() { clock.request_close(); }
+    void host_pause();  // the Pause key went down (its release sends nothing)
+    void host_close() {
+        closeAsked = true;
+        clock.request_close();
+    }
 
     // Display: the picture as shown now (graphics through the DAC, or the text screen),
     // with the mouse pointer drawn over the graphics when it shows and `withPointer`.
@@ -60,6 +64,7 @@ class Machine {
     TextScreen text;
     DosFiles files;
     SoundCard sound;
+    bool closeAsked = false;  // the window (or script) asked to close at some time in this run
 
    private:
     RunOptions options_;

@@ -8,6 +8,7 @@
 #include "current_record.h"
 #include "headless/headless_backend.h"
 #include "headless/script.h"
+#include "host_settings.h"
 #include "machine.h"
 #include "sdl/sdl_backend.h"
 #ifdef __EMSCRIPTEN__
@@ -28,6 +29,7 @@ constexpr const char* kUsage =
     "  --scale N           window scale (default: largest that fits)\n"
     "  --fullscreen        start in fullscreen (Alt+Enter toggles)\n"
     "  --video auto|gpu|surface  how the window presents (default auto)\n"
+    "  --no-exit-screen    close the window as soon as the program ends\n"
     "  --no-mouse          no mouse driver installed\n"
     "  --no-sound          no sound card\n"
     "  --no-display        BIOS reports no VGA\n"
@@ -80,7 +82,9 @@ RunOptions parse_command_line(int argc, char** argv, RunOptions o) {
                 o.video = VideoPath::surface;
             else
                 usage_error(o.programName, "--video needs auto, gpu or surface");
-        } else if (a == "--no-mouse")
+        } else if (a == "--no-exit-screen")
+            o.exitScreen = false;
+        else if (a == "--no-mouse")
             o.mousePresent = false;
         else if (a == "--no-sound")
             o.soundPresent = false;
@@ -153,12 +157,45 @@ RunResult run_on(const RunOptions& options, std::unique_ptr<Backend> backend,
     for (const auto& e : m.dac.rgb) result.dac.insert(result.dac.end(), e.begin(), e.end());
     result.screen = m.vga.displayed_indices();
     for (const auto& row : m.text.chars) result.textRows.emplace_back(row.begin(), row.end());
+    // A program that ends on the text screen leaves its last words there (an error, a
+    // farewell): the window keeps them in view, unless the user has used its close button,
+    // which asks for the window to go.
+    if (result.exited && options.exitScreen && m.vga.mode != kGraphicsMode && m.text.holds_text() &&
+        !m.closeAsked)
+        m.backend().hold_exit_screen(m);
+    result.windowed = m.backend().window_settings(result.windowScale, result.windowFullscreen);
     return result;
 }
 
 int main_entry(int argc, char** argv, RunOptions defaults, const std::function<void()>& program) {
-    const RunOptions options = parse_command_line(argc, argv, std::move(defaults));
+    RunOptions options = parse_command_line(argc, argv, defaults);
+    std::string settingsPath;
+    HostSettings settings;
+    if (options.backend == BackendKind::sdl) {
+        // The remembered settings stand in for the defaults; the command line, read again,
+        // overrides them.
+        settingsPath = host_settings_path();
+        std::string warning;
+        settings = load_host_settings(settingsPath, warning);
+        if (!warning.empty()) std::cerr << options.programName << ": " << warning << "\n";
+        defaults.scale = settings.scale;
+        defaults.fullscreen = settings.fullscreen;
+        defaults.video = settings.video == "gpu"       ? VideoPath::gpu
+                         : settings.video == "surface" ? VideoPath::surface
+                                                       : VideoPath::automatic;
+        options = parse_command_line(argc, argv, defaults);
+    }
     const RunResult result = run(options, program);
+    if (result.windowed && !settingsPath.empty()) {
+        settings.scale = result.windowScale;
+        settings.fullscreen = result.windowFullscreen;
+        settings.video = options.video == VideoPath::gpu       ? "gpu"
+                         : options.video == VideoPath::surface ? "surface"
+                                                               : "auto";
+        std::string error;
+        if (!save_host_settings(settingsPath, settings, error))
+            std::cerr << options.programName << ": " << error << "\n";
+    }
     if (!result.error.empty()) {
         std::cerr << options.programName << ": " << result.error << "\n";
         return 1;

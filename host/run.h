@@ -31,6 +31,7 @@ struct RunOptions {
     int scale = 0;                  // SDL: integer window scale, 0 picks one that fits
     bool fullscreen = false;        // SDL: start in fullscreen
     VideoPath video{};              // SDL: how the window presents (automatic)
+    bool exitScreen = true;         // SDL: show the final text screen until a key, click or close
     bool echoText = true;           // mirror the text screen to standard output
     int64_t maxVirtualMs = 0;       // headless: stop after this much virtual time (0: no limit)
     // >= 0: the drive holds only this many more bytes (disk-full tests).
@@ -47,6 +48,9 @@ struct RunResult {
     std::vector<uint8_t> dac;           // 256 x 3 DAC components (0..63) at the end
     std::vector<std::string> textRows;  // the 25 rows of the text screen at the end
     int64_t virtualMs = 0;              // time the run took on the host clock
+    bool windowed = false;              // a window was shown; the two below describe it
+    int windowScale = 0;                // its windowed scale at the end, 0: never chosen
+    bool windowFullscreen = false;      // it was fullscreen at the end
 };
 
 // Parses host options from a command line (see docs/host.md); on a bad option prints a
@@ -58,8 +62,10 @@ RunOptions parse_command_line(int argc, char** argv, RunOptions defaults);
 // exits through dos::exit, returns, or (headless) asks for input past the end of its script.
 RunResult run(const RunOptions& options, const std::function<void()>& program);
 
-// Entry point helper for a program's main(): parses, runs, prints a host error, and
-// returns the DOS exit status (or 1 on a host error).
+// Entry point helper for a program's main(): parses (a windowed run starts from the
+// remembered window settings, which the command line overrides), runs, remembers the
+// window's settings, prints a host error, and returns the DOS exit status (or 1 on a host
+// error).
 int main_entry(int argc, char** argv, RunOptions defaults, const std::function<void()>& program);
 
 }  // namespace host

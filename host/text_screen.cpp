@@ -42,6 +42,13 @@ void TextScreen::clear() {
     column = row = 0;
 }
 
+bool TextScreen::holds_text() const {
+    for (const auto& line : chars)
+        for (uint8_t c : line)
+            if (c != kBlank && c != 0) return true;
+    return false;
+}
+
 Picture TextScreen::render(int64_t tick) const {
     constexpr int kTextWidth = text::kColumns * kCellWidth;
     Picture f;

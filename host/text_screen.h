@@ -49,6 +49,8 @@ class TextScreen {
     // row shown twice) in the CGA colours, the underline cursor lit in the first half of every
     // blink period.
     Picture render(int64_t tick) const;
+    // True when some cell shows a character other than a blank (a space or 00h).
+    bool holds_text() const;
     // Adds text to the run's standard output, and writes it to the terminal when echoing.
     void echo(const std::string& utf8);
     // Teletype output of one string at the cursor (see text::print).

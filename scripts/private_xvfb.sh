@@ -22,4 +22,6 @@ start_private_xvfb() {
     [ -s "$work/display" ] || { echo "Xvfb did not start"; cat "$work/xvfb.log"; exit 1; }
     export DISPLAY=":$(head -1 "$work/display")"
     export SDL_AUDIODRIVER=dummy
+    # The windows start from no remembered settings and leave the user's own alone.
+    export XDG_CONFIG_HOME="$work/config"
 }

@@ -60,6 +60,9 @@ class HeadlessBackend : public Backend {
             case ScriptEvent::Kind::key:
                 m.host_key(e.scan, e.extended, e.down);
                 break;
+            case ScriptEvent::Kind::pause:
+                m.host_pause();
+                break;
             case ScriptEvent::Kind::close:
                 m.host_close();
                 break;

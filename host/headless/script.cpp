@@ -61,8 +61,21 @@ bool parse_script(const std::string& text, Script& script, std::string& error) {
         e.timeUs = timeUs;
         add(e);
     };
+    // The Pause key's press; its release sends nothing, so it has no event.
+    auto add_pause = [&](int64_t timeUs) {
+        ScriptEvent e;
+        e.kind = ScriptEvent::Kind::pause;
+        e.down = true;
+        e.timeUs = timeUs;
+        add(e);
+    };
     // A typed key: pressed now (inside Shift when it needs it), released kKeyHoldUs later.
     auto add_key = [&](const KeyCode& key) {
+        if (key.pause) {
+            add_pause(now);
+            now += 2 * kKeyHoldUs;
+            return;
+        }
         const int64_t release = now + kKeyHoldUs;
         if (key.shift) add_key_event(kScanLeftShift, false, true, now);
         add_key_event(key.scan, key.extended, true, now);
@@ -140,7 +153,9 @@ bool parse_script(const std::string& text, Script& script, std::string& error) {
                 if (!key) return fail("unknown key '" + name + "'");
                 if (command == "key")
                     add_key(*key);
-                else
+                else if (key->pause) {
+                    if (command == "keydown") add_pause(now);
+                } else
                     add_key_event(key->scan, key->extended, command == "keydown", now);
             }
         } else if (command == "type") {

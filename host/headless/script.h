@@ -8,12 +8,12 @@
 namespace host {
 
 struct ScriptEvent {
-    enum class Kind { move, button, key, snapshot, textDump, close };
+    enum class Kind { move, button, key, pause, snapshot, textDump, close };
     Kind kind = Kind::move;
     int64_t timeUs = 0;     // when it happens on the virtual clock
     int x = 0, y = 0;       // move: screen pixel (0..319, 0..199)
     int button = 0;         // button: 0 left, 1 right
-    bool down = false;      // button or key pressed (true) or released
+    bool down = false;      // button or key pressed (true) or released (pause: always a press)
     uint8_t scan = 0;       // key: set-1 make code
     bool extended = false;  // key: sent with the E0h prefix
     std::string path;       // snapshot / textDump file

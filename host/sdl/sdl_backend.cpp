@@ -75,6 +75,9 @@ class SdlBackend : public Backend {
             return false;
         }
         const int scale = window_scale(options_);
+        chosenScale_ = options_.scale;
+        createdWidth_ = kAspectWidth * scale;
+        createdHeight_ = kAspectHeight * scale;
         Uint32 flags = SDL_WINDOW_RESIZABLE;
         if (options_.fullscreen) flags |= SDL_WINDOW_FULLSCREEN_DESKTOP;
         // The renderer needs an OpenGL window; made so from the start, the window is not
@@ -163,6 +166,26 @@ class SdlBackend : public Backend {
         dirty_ = false;
     }
 
+    void hold_exit_screen(Machine& m) override {
+        pending_.clear();  // input the program did not take is not for the exit screen
+        dirty_ = true;
+        const int tickMs = static_cast<int>(kTickUs / kMicrosecondsPerMs);
+        for (;;) {
+            present(m);  // keeps the text cursor blinking
+            SDL_Event event;
+            if (SDL_WaitEventTimeout(&event, tickMs) != 1) continue;
+            do {
+                if (ends_exit_screen(event, m)) return;
+            } while (SDL_PollEvent(&event));
+        }
+    }
+
+    bool window_settings(int& scale, bool& fullscreen) override {
+        scale = chosenScale_;
+        fullscreen = is_fullscreen();
+        return true;
+    }
+
     bool audio_available() override { return audio() && audio()->available(); }
 
     void play_audio(const uint8_t* samples, uint32_t count, uint32_t rate) override {
@@ -185,6 +208,48 @@ class SdlBackend : public Backend {
                (e.button.button == SDL_BUTTON_LEFT || e.button.button == SDL_BUTTON_RIGHT);
     }
 
+    // An event while the exit screen shows: true for a key press, a click or a close. The
+    // host keys keep working there and the window keeps its picture.
+    bool ends_exit_screen(const SDL_Event& event, Machine& m) {
+        switch (event.type) {
+            case SDL_QUIT:
+            case SDL_MOUSEBUTTONDOWN:
+                return true;
+            case SDL_WINDOWEVENT:
+                if (event.window.event == SDL_WINDOWEVENT_EXPOSED ||
+                    event.window.event == SDL_WINDOWEVENT_SIZE_CHANGED)
+                    dirty_ = true;
+                if (event.window.event == SDL_WINDOWEVENT_SIZE_CHANGED)
+                    note_size(event.window.data1, event.window.data2);
+                return event.window.event == SDL_WINDOWEVENT_CLOSE;
+            case SDL_KEYDOWN: {
+                if (event.key.repeat) return false;
+                const SDL_Scancode code = event.key.keysym.scancode;
+                const bool enter = code == SDL_SCANCODE_RETURN || code == SDL_SCANCODE_KP_ENTER;
+                if (enter && (event.key.keysym.mod & KMOD_ALT)) {
+                    toggle_fullscreen();
+                    return false;
+                }
+                if (code == SDL_SCANCODE_F12) {
+                    screenshot(m);
+                    return false;
+                }
+                // Modifiers alone (the Alt of an Alt+Enter to come) end nothing.
+                if (is_modifier(code)) return false;
+                return true;
+            }
+            default:
+                return false;
+        }
+    }
+
+    static bool is_modifier(SDL_Scancode code) {
+        return code == SDL_SCANCODE_LALT || code == SDL_SCANCODE_RALT ||
+               code == SDL_SCANCODE_LCTRL || code == SDL_SCANCODE_RCTRL ||
+               code == SDL_SCANCODE_LSHIFT || code == SDL_SCANCODE_RSHIFT ||
+               code == SDL_SCANCODE_LGUI || code == SDL_SCANCODE_RGUI;
+    }
+
     // Delivers one event to the machine.
     void handle(const SDL_Event& event, Machine& m) {
         switch (event.type) {
@@ -197,6 +262,8 @@ class SdlBackend : public Backend {
                 if (event.window.event == SDL_WINDOWEVENT_EXPOSED ||
                     event.window.event == SDL_WINDOWEVENT_SIZE_CHANGED)
                     dirty_ = true;
+                if (event.window.event == SDL_WINDOWEVENT_SIZE_CHANGED)
+                    note_size(event.window.data1, event.window.data2);
                 break;
             case SDL_MOUSEMOTION:
                 pointer_to(event.motion.x, event.motion.y, m);
@@ -256,15 +323,29 @@ class SdlBackend : public Backend {
                 return;
             }
         }
+        if (code == SDL_SCANCODE_PAUSE) {
+            if (down) m.host_pause();  // the whole sequence goes at the press
+            return;
+        }
         uint8_t scan = 0;
         bool extended = false;
         if (pc_scan_code(code, scan, extended)) m.host_key(scan, extended, down);
     }
 
+    bool is_fullscreen() const {
+        return (SDL_GetWindowFlags(window_) & SDL_WINDOW_FULLSCREEN_DESKTOP) != 0;
+    }
+
     void toggle_fullscreen() {
-        const bool full = (SDL_GetWindowFlags(window_) & SDL_WINDOW_FULLSCREEN_DESKTOP) != 0;
-        SDL_SetWindowFullscreen(window_, full ? 0 : SDL_WINDOW_FULLSCREEN_DESKTOP);
+        SDL_SetWindowFullscreen(window_, is_fullscreen() ? 0 : SDL_WINDOW_FULLSCREEN_DESKTOP);
         dirty_ = true;
+    }
+
+    // The user resized the window: its scale (the largest whole 320 x 240 multiple that the
+    // size holds) is the one to remember. Fullscreen sizes and the first size are not a choice.
+    void note_size(int width, int height) {
+        if (is_fullscreen() || (width == createdWidth_ && height == createdHeight_)) return;
+        chosenScale_ = std::max(1, std::min(width / kAspectWidth, height / kAspectHeight));
     }
 
     void screenshot(Machine& m) {
@@ -298,6 +379,8 @@ class SdlBackend : public Backend {
     DisplayWatch watch_;
     bool dirty_ = true;
     bool hostPointerHidden_ = false;
+    int chosenScale_ = 0;  // scale to remember: the option's, or the user's window size
+    int createdWidth_ = 0, createdHeight_ = 0;  // the window's size when it opened
 };
 
 }  // namespace

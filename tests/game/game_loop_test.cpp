@@ -288,6 +288,32 @@ TEST(GameRun, EscAndClosingTheWindowEndTheGameWithItsMessage) {
     }
 }
 
+TEST(GameRun, PauseStopsTheHeldFireKeyAsIfItWereReleased) {
+    // Pause clears the Ctrl flag and ends the held key's repeat, so the game goes on as
+    // when Ctrl is let go at that moment, until Ctrl is pressed anew.
+    const std::string start = "wait 100\nkeydown ctrl\nwait 600\n";
+    const std::string later = "wait 1500\n";
+    const std::string scripts[] = {start + "key pause\n" + later,
+                                   start + "keyup ctrl\nwait 40\n" + later,
+                                   start + "wait 40\n" + later};
+    game::GameState states[3];
+    std::vector<uint8_t> screens[3];
+    for (int run = 0; run < 3; ++run) {
+        GameDrive drive;
+        const auto r = drive.run(scripts[run]);
+        ASSERT_FALSE(r.exited) << r.output;
+        states[run] = drive.finalState;
+        screens[run] = r.screen;
+    }
+    EXPECT_EQ(states[0].keys.flags[game::kKeyCtrl], 0);
+    EXPECT_EQ(states[0].keys.lastCode, 0xC5);
+    EXPECT_EQ(states[0].shots.count, states[1].shots.count);
+    EXPECT_EQ(screens[0], screens[1]);
+    // Held on, Ctrl goes on firing: the run differs.
+    EXPECT_EQ(states[2].keys.flags[game::kKeyCtrl], 1);
+    EXPECT_NE(screens[0], screens[2]);
+}
+
 std::vector<uint8_t> read_file(const std::filesystem::path& p) {
     std::ifstream in(p, std::ios::binary);
     return std::vector<uint8_t>((std::istreambuf_iterator<char>(in)), {});

@@ -3,6 +3,7 @@
 
 #include <gtest/gtest.h>
 
+#include <iterator>
 #include <map>
 
 #include "game/game_state.h"
@@ -58,6 +59,18 @@ TEST(GameKeyboard, CodesOutsideTheTableChangeNothing) {
         game::apply_scan_code(static_cast<uint8_t>(code));
         ASSERT_EQ(flags(), held) << std::hex << code;
     }
+}
+
+TEST(GameKeyboard, PauseSetsTheFireFlagAndAtOnceClearsIt) {
+    game::GameScope game;
+    const uint8_t sequence[] = {0xE1, 0x1D, 0x45, 0xE1, 0x9D, 0xC5};
+    const uint8_t ctrlAfter[] = {0, 1, 1, 1, 0, 0};
+    for (size_t i = 0; i < std::size(sequence); ++i) {
+        game::apply_scan_code(sequence[i]);
+        EXPECT_EQ(game::state().keys.flags[game::kKeyCtrl], ctrlAfter[i]) << i;
+    }
+    auto untouched = std::array<uint8_t, game::kKeyCount>{};
+    EXPECT_EQ(flags(), untouched);
 }
 
 TEST(GameKeyboard, HandlerReadsThePortAcknowledgesAndIsRemovedAgain) {

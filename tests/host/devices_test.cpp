@@ -341,6 +341,28 @@ TEST(Keyboard, RepeatsReachAnOwnHandlerAsMakeCodes) {
     host::keyboard::set_int9_vector(nullptr);
 }
 
+TEST(Keyboard, PauseSendsItsWholeSequenceAtThePressAndEndsTheRepeat) {
+    host::TestMachine m;
+    g_int9Bytes.clear();
+    host::keyboard::set_int9_vector(record_int9);
+    m->host_key(kScanUp, true, true);  // held: repeating from 0.5 s on
+    m->host_pause();
+    m->sync();
+    EXPECT_EQ(g_int9Bytes,
+              (std::vector<uint8_t>{0xE0, kScanUp, 0xE1, 0x1D, 0x45, 0xE1, 0x9D, 0xC5}));
+    // Pause was the key pressed last: the held arrow repeats no more.
+    host::clock::delay(1000);
+    EXPECT_EQ(g_int9Bytes.size(), 8u);
+    host::keyboard::set_int9_vector(nullptr);
+}
+
+TEST(Keyboard, BiosPutsNothingOfPauseIntoTheBuffer) {
+    host::TestMachine m;
+    m->host_pause();
+    tap(*m, kScanA);
+    EXPECT_EQ(drain_keys(), (std::vector<uint8_t>{'a'}));
+}
+
 // Everything a program leaves on the card (DSP settings, transfer block, mixer, playback
 // record) belongs to its run: the next machine starts from the card's power-on state.
 TEST(SoundCard, EveryRunStartsFromThePowerOnCard) {

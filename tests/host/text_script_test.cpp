@@ -146,6 +146,21 @@ TEST(Script, ClicksKeysAndTypingTakeTheirTime) {
     EXPECT_EQ(script.endUs, 300000);
 }
 
+TEST(Script, PauseIsOnePressTakingAKeysTimeAndItsReleaseIsNothing) {
+    host::Script script;
+    std::string error;
+    ASSERT_TRUE(host::parse_script("key pause\nkeydown Pause\nkeyup PAUSE\nkey a\n", script, error))
+        << error;
+    using Kind = host::ScriptEvent::Kind;
+    ASSERT_EQ(script.events.size(), 4u);
+    EXPECT_EQ(script.events[0].kind, Kind::pause);
+    EXPECT_EQ(script.events[0].timeUs, 0);
+    EXPECT_EQ(script.events[1].kind, Kind::pause);
+    EXPECT_EQ(script.events[1].timeUs, 40000);
+    EXPECT_EQ(script.events[2].kind, Kind::key);  // the a key, 40 ms after the first Pause
+    EXPECT_EQ(script.events[2].timeUs, 40000);
+}
+
 TEST(Script, CrlfLineEndingsAreNotTyped) {
     host::Script script;
     std::string error;
