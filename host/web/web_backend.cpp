@@ -4,6 +4,7 @@
 
 #include <algorithm>
 #include <array>
+#include <set>
 #include <vector>
 
 #include "../machine.h"
@@ -42,6 +43,10 @@ EM_JS(void, web_show, (const uint8_t* rgba, int width, int height), {
                           height);
 });
 
+// Returns to the browser until the next input event, or after `ms` milliseconds.
+EM_JS(void, web_wait_for_input, (double ms),
+      { Asyncify.handleSleep(function(wakeUp) { Module.velkoHost.waitForInput(wakeUp, ms); }); });
+
 // Hides the browser's pointer over the picture while the program draws its own.
 EM_JS(void, web_hide_pointer, (int hidden), { Module.velkoHost.hidePointer(hidden != 0); });
 
@@ -61,8 +66,13 @@ namespace {
 
 constexpr int64_t kUsPerMs = 1000;
 constexpr int64_t kButtonGapUs = 2 * kTickUs;  // a polling program reads the mouse within this
+constexpr int kExtendedKey = 0x100;            // marks an E0-prefixed scan code in keysDown_
 constexpr int kCodeSize = 32;                  // longest KeyboardEvent.code with room to spare
 constexpr uint8_t kOpaque = 255;
+// A program that polls for input over a still picture sleeps until the next event, waking
+// at least this often; the picture then changes only through input.
+constexpr double kQuietWakeMs = 500;
+constexpr int kQuietTicks = 2;  // unchanged presents in a row before the picture counts as still
 
 enum EventType { kNone = 0, kPointer = 1, kButton = 2, kKey = 3, kRedraw = 4 };
 
@@ -99,6 +109,10 @@ class WebBackend : public Backend {
         if (wakeOnInput && !pending_.empty())
             until = std::min(until, buttonShownUs_ + kButtonGapUs);
         if (until <= now) return;
+        if (wakeOnInput && pending_.empty() && still()) {
+            web_wait_for_input(kQuietWakeMs);
+            return;
+        }
         emscripten_sleep(static_cast<unsigned>((until - now + kUsPerMs - 1) / kUsPerMs));
     }
 
@@ -135,6 +149,10 @@ class WebBackend : public Backend {
             web_hide_pointer(driverPointer ? 1 : 0);
         }
         const bool changed = watch_.changed(m, Machine::tick_of(m.now_us()));
+        // Only the graphics picture stands still between inputs; the text screen's cursor
+        // blinks on its own.
+        graphics_ = m.vga.mode == kGraphicsMode;
+        unchangedTicks_ = changed || dirty_ ? 0 : unchangedTicks_ + 1;
         if (!changed && !dirty_) return;
         dirty_ = false;
         const Picture picture = m.render(true);
@@ -158,6 +176,10 @@ class WebBackend : public Backend {
     void drive_changed() override { web_drive_changed(); }
 
    private:
+    // Nothing on the screen can change without input: a graphics picture that stayed the
+    // same for a few ticks, and no key held (it would repeat).
+    bool still() const { return graphics_ && unchangedTicks_ >= kQuietTicks && keysDown_.empty(); }
+
     void handle(const WebEvent& e, Machine& m) {
         switch (e.type) {
             case kPointer:
@@ -169,8 +191,13 @@ class WebBackend : public Backend {
             case kKey: {
                 uint8_t scan = 0;
                 bool extended = false;
-                if (web_scan_code(e.code.data(), scan, extended))
-                    m.host_key(scan, extended, e.down);
+                if (!web_scan_code(e.code.data(), scan, extended)) break;
+                const int key = scan | (extended ? kExtendedKey : 0);
+                if (e.down)
+                    keysDown_.insert(key);
+                else
+                    keysDown_.erase(key);
+                m.host_key(scan, extended, e.down);
                 break;
             }
             case kRedraw:
@@ -188,6 +215,9 @@ class WebBackend : public Backend {
     DisplayWatch watch_;
     bool dirty_ = true;
     bool pointerHidden_ = false;
+    bool graphics_ = false;   // the last present showed the graphics mode
+    int unchangedTicks_ = 0;  // presents in a row that found nothing new
+    std::set<int> keysDown_;  // keys held now (scan | kExtendedKey)
 };
 
 }  // namespace

@@ -25,9 +25,28 @@
     const context = canvas ? canvas.getContext('2d', { alpha: false }) : null;
     let image = null;
 
+    let inputWaiter = null;  // wakes a program that sleeps until the next input
+
     host.ready = () => context !== null;
     host.takeEvent = () => events.shift();
+
+    // Calls `resume` at the next input event, or after `ms` milliseconds.
+    host.waitForInput = (resume, ms) => {
+        const timer = setTimeout(wake, ms);
+        function wake() {
+            clearTimeout(timer);
+            inputWaiter = null;
+            resume();
+        }
+        inputWaiter = wake;
+    };
+
+    function push(event) {
+        events.push(event);
+        if (inputWaiter) inputWaiter();
+    }
     host.firstPictureMs = null;  // page time of the first picture (benchmarks read it)
+    host.pictures = 0;           // pictures drawn so far
 
     // --- the picture ---
 
@@ -57,6 +76,7 @@
         image.data.set(pixels);
         context.putImageData(image, 0, 0);
         if (host.firstPictureMs === null) host.firstPictureMs = performance.now();
+        host.pictures++;
     };
 
     host.hidePointer = (hidden) => {
@@ -78,7 +98,7 @@
 
     function pointer(event) {
         const p = screenPosition(event);
-        events.push({ type: EVENT_POINTER, x: p.x, y: p.y });
+        push({ type: EVENT_POINTER, x: p.x, y: p.y });
     }
 
     // DOM buttons 0 (main) and 2 (secondary) are the mouse's left and right.
@@ -86,7 +106,7 @@
         const which = event.button === 0 ? 0 : event.button === 2 ? 1 : -1;
         if (which < 0) return;
         pointer(event);
-        events.push({ type: EVENT_BUTTON, button: which, down: down });
+        push({ type: EVENT_BUTTON, button: which, down: down });
     }
 
     // Form fields of the page keep their keys; everything else goes to the program.
@@ -95,12 +115,17 @@
         return !(t && (t.tagName === 'INPUT' || t.tagName === 'SELECT' || t.tagName === 'TEXTAREA'));
     }
 
+    // Keys the browser keeps for itself as well: reload, full screen, its tools.
+    const BROWSER_KEYS = new Set(['F5', 'F11', 'F12']);
+
     function key(event, down) {
-        if (!forProgram(event) || event.ctrlKey && event.code === 'KeyR') return;
-        event.preventDefault();
+        if (!forProgram(event)) return;
+        const browserToo = BROWSER_KEYS.has(event.code) || event.metaKey ||
+                           event.ctrlKey && event.code === 'KeyR';
+        if (!browserToo) event.preventDefault();
         // The machine makes its own typematic repeat, as a PC keyboard does.
         if (event.repeat) return;
-        events.push({ type: EVENT_KEY, code: event.code, down: down });
+        push({ type: EVENT_KEY, code: event.code, down: down });
     }
 
     if (stage) {
@@ -120,7 +145,7 @@
     window.addEventListener('keydown', (e) => { startAudio(); key(e, true); });
     window.addEventListener('keyup', (e) => key(e, false));
     // A tab brought back may have lost its canvas contents.
-    document.addEventListener('visibilitychange', () => events.push({ type: EVENT_REDRAW }));
+    document.addEventListener('visibilitychange', () => push({ type: EVENT_REDRAW }));
 
     // --- sound ---
 

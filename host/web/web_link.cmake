@@ -12,6 +12,7 @@ target_link_options(host INTERFACE
     # Blocking waits return to the browser and resume later.
     -sASYNCIFY
     -sASYNCIFY_STACK_SIZE=131072
+    "SHELL:-sASYNCIFY_IMPORTS=['web_wait_for_input']"
     -sALLOW_MEMORY_GROWTH=1
     -sENVIRONMENT=web
     -lidbfs.js
