@@ -77,7 +77,8 @@ void draw_settings_box(Bitmap& b) {
         const Rect& btn = buttons[static_cast<size_t>(d.button)];
         recessed(b,
                  {static_cast<int16_t>(d.text.x - 2), static_cast<int16_t>(btn.y + 1),
-                  static_cast<int16_t>(r.right - 4), static_cast<int16_t>(btn.y + btn.h - 1)},
+                  static_cast<int16_t>(r.right - kSettingsFieldRightInset),
+                  static_cast<int16_t>(btn.y + btn.h - 1)},
                  kColourBoxBack);
     }
     centred_text(b, "Mouse speed and directories", r.left, r.right, r.bottom - 8, kColourLabel);

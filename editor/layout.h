@@ -415,6 +415,12 @@ inline constexpr const char* kMenuFile = "menu.rz1";
 
 inline constexpr BoxPicture kCanvasMenuPicture{Sheet::zoomin, {0, 0}, 74, 143, {239, 7}};
 inline constexpr BoxPicture kSettingsBoxPicture{Sheet::zoomin, {80, 0}, 191, 60, {60, 60}};
+// The settings box's directory fields end this far left of the box's right edge.
+inline constexpr int16_t kSettingsFieldRightInset = 4;
+// The last column inside the directory fields: a path's ink stays left of their frame, so
+// nothing of it is left outside the box when the box closes.
+inline constexpr int16_t kSettingsFieldLastColumn =
+    kSettingsBoxPicture.shown.x + kSettingsBoxPicture.width - 1 - kSettingsFieldRightInset;
 inline constexpr BoxPicture kConfirmBoxPicture{Sheet::panel, {0, 0}, 181, 81, kConfirmBoxAt};
 inline constexpr BoxPicture kPalettePanelPicture{
     Sheet::panel, {0, 90}, 319, 91, {0, kPaletteEditorOffset}};

@@ -72,6 +72,16 @@ void delay(uint32_t milliseconds) {
     c.sleep_until(c.now_us() + int64_t(milliseconds) * 1000, false);
 }
 
+bool delay_unless_closing(uint32_t milliseconds) {
+    auto& m = machine();
+    m.sync();
+    auto& c = m.clock;
+    const int64_t deadline = c.now_us() + int64_t(milliseconds) * 1000;
+    // Any input wakes the sleep; only a close request ends the wait early.
+    while (!c.close_requested() && c.now_us() < deadline) c.sleep_until(deadline, true);
+    return c.close_requested();
+}
+
 uint32_t milliseconds() {
     auto& m = machine();
     m.sync();

@@ -95,6 +95,10 @@ namespace clock {
 
 // Millisecond wait (the runtime's delay()); the display keeps ticking meanwhile.
 void delay(uint32_t milliseconds);
+// The same wait, cut short when the window (or script) asks to close, so that a program
+// in a long run of waits answers the close button within a tick; true when it was (the
+// request stays for the program to read).
+bool delay_unless_closing(uint32_t milliseconds);
 // Milliseconds of program time since the program started.
 uint32_t milliseconds();
 // True when the user asked to close the window (or the script did); the program decides

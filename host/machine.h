@@ -45,6 +45,7 @@ class Machine {
     void host_close() {
         closeAsked = true;
         clock.request_close();
+        clock.note_input();  // wakes a program that waits for input
     }
 
     // Display: the picture as shown now (graphics through the DAC, or the text screen),

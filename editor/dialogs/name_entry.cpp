@@ -77,6 +77,21 @@ int buffer_length(const PanelUi& ui) {
     return n;
 }
 
+// True when the path text[0..n) followed by `added` keeps its ink at or left of
+// `lastColumn` both while edited (the cursor behind) and once closed (a backslash behind).
+bool path_fits(const PanelUi& ui, int16_t x, int n, const char* added, int lastColumn) {
+    char shown[sizeof ui.textBuffer + 4] = {};
+    std::memcpy(shown, ui.textBuffer, static_cast<size_t>(n));
+    std::strcpy(shown + n, added);
+    const size_t end = std::strlen(shown);
+    for (const char closing : {kCursor, '\\'}) {
+        shown[end] = closing;
+        shown[end + 1] = '\0';
+        if (text_ink_last_column(ui, shown, x) > lastColumn) return false;
+    }
+    return true;
+}
+
 }  // namespace
 
 void enter_name(PanelUi& ui, int16_t x, int16_t y) {
@@ -101,7 +116,7 @@ void enter_name(PanelUi& ui, int16_t x, int16_t y) {
     }
 }
 
-bool enter_path(PanelUi& ui, int16_t x, int16_t y) {
+bool enter_path(PanelUi& ui, int16_t x, int16_t y, int lastColumn) {
     char* text = ui.textBuffer;
     // A caller's text longer than a path can be is cut to the longest path; the first key
     // then brings it to the typed limit as it does after a doubled code.
@@ -111,7 +126,9 @@ bool enter_path(PanelUi& ui, int16_t x, int16_t y) {
     draw_buffer(ui, x, y, layout::kColourLabel);
     for (;;) {
         const uint8_t c = read_upper_key();
-        if (c == kCtrlBackslash && n < kPathMaxTyped) {
+        const char typed[] = {static_cast<char>(c), '\0'};
+        const char doubled[] = {static_cast<char>(c), static_cast<char>(c), '\0'};
+        if (c == kCtrlBackslash && n < kPathMaxTyped && path_fits(ui, x, n, doubled, lastColumn)) {
             redraw_around(ui, x, y, [&] {
                 text[n] = static_cast<char>(c);
                 text[n + 1] = static_cast<char>(c);
@@ -119,7 +136,8 @@ bool enter_path(PanelUi& ui, int16_t x, int16_t y) {
                 put_cursor(text, n);
             });
         }
-        if (is_path_char(c) && n < kPathMaxTyped) append_char(ui, x, y, n, c);
+        if (is_path_char(c) && n < kPathMaxTyped && path_fits(ui, x, n, typed, lastColumn))
+            append_char(ui, x, y, n, c);
         if (c == kBackspace && n > 0) erase_last(ui, x, y, n);
         // Only the doubled code can reach 20; the next character replaces its second half.
         if (n == kPathMaxChars) n = kPathMaxTyped;

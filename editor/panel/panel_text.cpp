@@ -82,6 +82,25 @@ constexpr int kPowersOfTen[kCounterPlaces] = {10000, 1000, 100, 10, 1};
 
 }  // namespace
 
+int text_ink_last_column(const PanelUi& ui, const char* text, int x) {
+    int pen = x;
+    int last = x - 1;
+    for (const char* p = text; *p != '\0'; ++p) {
+        const auto ch = static_cast<unsigned char>(*p);
+        if (ch == kSpace) {
+            pen += kSpaceAdvance;
+            continue;
+        }
+        const uint8_t* glyph = glyph_record(ui, ch);
+        if (glyph == nullptr) continue;
+        for (int i = 0; i < kGlyphRows; ++i)
+            for (int k = 0; k < kGlyphColumns; ++k)
+                if (glyph[i] & (1u << k)) last = std::max(last, pen + k);
+        pen += static_cast<int8_t>(glyph[kAdvanceByte]);
+    }
+    return last;
+}
+
 void draw_text(const PanelUi& ui, const char* text, uint16_t x, uint16_t y, uint16_t colour) {
     draw_glyph_text(ui, text, x, y, static_cast<uint8_t>(colour), false);
 }

@@ -16,6 +16,9 @@ constexpr int kCounterPitch = 5;   // pixels from one cell to the next
 // leaves the pen where it is. Clear glyph bits leave the screen alone, so drawing a text
 // again in the background colour erases it.
 void draw_text(const PanelUi& ui, const char* text, uint16_t x, uint16_t y, uint16_t colour);
+// The last screen column draw_text would colour for `text` with its pen starting at x (the
+// rightmost set glyph bit), or x - 1 when it would colour none. Draws nothing.
+int text_ink_last_column(const PanelUi& ui, const char* text, int x);
 // As draw_text, but a glyph row is drawn only where the screen pixel at the pen's column
 // on that row is 0. Used while a name scrolls into the file list.
 void draw_text_masked(const PanelUi& ui, const char* text, uint16_t x, uint16_t y, uint16_t colour);

@@ -116,6 +116,35 @@ TEST(Playback, HeldRightButtonStopsAfterTheFramesWaitsAndShowsTheCurrentFrame) {
     EXPECT_EQ(shown(o.run), 4);
 }
 
+TEST(Playback, ClosingTheWindowStopsALoopWithinATickAndLeavesTheRequest) {
+    // Frames of 1000 ms and a speed of 500 ms: closed inside frame 1's delay, then inside
+    // its speed wait.
+    for (const int closeMs : {300, 1100}) {
+        const std::string script = "wait " + std::to_string(closeMs) + "\nclose\nwait 3000\n";
+        bool pending = false;
+        TempDrive drive;
+        const auto run = host::run(shell_test::headless(drive, script), [&] {
+            EditorScope scope;
+            host::bios::set_video_mode(0x13);
+            Animation& a = editor().animation;
+            for (int i = 1; i <= 30; ++i) std::memset(a.frames[i], 20 + i, 784);
+            a.frameCount = 2;
+            a.delays[1] = a.delays[2] = 1000;
+            a.speed = 500;
+            a.loopFlag = -1;
+            a.currentFrame = 4;
+            play_animation();
+            pending = host::clock::close_requested();
+            host::dos::exit(0);
+        });
+        EXPECT_TRUE(run.exited) << script;
+        EXPECT_TRUE(pending) << script;
+        EXPECT_GE(run.virtualMs, closeMs) << script;
+        EXPECT_LE(run.virtualMs, closeMs + kTickMs) << script;
+        EXPECT_EQ(shown(run), 4) << script;
+    }
+}
+
 TEST(Playback, AShortRightClickWithinAFramesWaitsIsMissed) {
     const Outcome o = play({{500}, 0, -1, 4}, "wait 100\nclick 5 5 right\nwait 2000\n");
     EXPECT_FALSE(o.returned);

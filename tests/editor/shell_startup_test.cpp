@@ -287,6 +287,51 @@ TEST(ShellQuit, CloseButtonAsksTheQuitQuestion) {
     }
 }
 
+TEST(ShellSettings, AWidePathStopsAtTheFieldsEndAndLeavesNothingOutsideTheBox) {
+    // The palette directory emptied, then 19 wide letters typed and confirmed.
+    const std::string typed =
+        "click 90 70\nwait 100\n"
+        "key Backspace Backspace Backspace Backspace Backspace Backspace Backspace Backspace "
+        "Backspace Backspace Backspace\n"
+        "type WWWWWWWWWWWWWWWWWWW\nkey enter\nwait 100\n";
+    const std::string close = "click 68 104\nwait 300\n";
+    // Closing the box gives back exactly the screen it covered, as after a box left alone.
+    TempDrive plain, wide, quitting;
+    const auto untouched = host::run(headless(plain, after_startup(kSettings + close)), velko_main);
+    const auto edited =
+        host::run(headless(wide, after_startup(kSettings + typed + close)), velko_main);
+    ASSERT_FALSE(untouched.exited);
+    ASSERT_FALSE(edited.exited);
+    int differing = 0;
+    for (size_t i = 0; i < edited.screen.size(); ++i)
+        differing += edited.screen[i] != untouched.screen[i];
+    EXPECT_EQ(differing, 0);
+    // The field kept the wide letters that fit, and the closing backslash.
+    const auto run = host::run(
+        headless(quitting, after_startup(kSettings + typed + close + kQuit + kYes)), velko_main);
+    ASSERT_TRUE(run.exited);
+    const auto cfg = quitting.read("VELKO/VELKO.CFG");
+    ASSERT_EQ(cfg.size(), 134u);
+    const std::string pal(cfg.begin() + 12, cfg.begin() + 52);
+    const std::string path = pal.substr(0, pal.find('\0'));
+    EXPECT_EQ(path.find_first_not_of('W'), path.size() - 1) << path;
+    EXPECT_EQ(path.back(), '\\');
+    EXPECT_GE(path.size(), 10u) << path;
+    EXPECT_LT(path.size(), 20u) << path;
+}
+
+TEST(ShellQuit, CloseDuringLoopingPlaybackAsksAtOnce) {
+    // Loop on (button 20 at 283, 129), play (30, 42), close during the loop, answer Yes.
+    TempDrive drive;
+    const auto run =
+        host::run(headless(drive, after_startup("click 290 135\nwait 200\nclick 30 42\nwait 2000\n"
+                                                "close\nwait 300\n" +
+                                                kYes)),
+                  velko_main);
+    EXPECT_TRUE(run.exited);
+    EXPECT_NE(run.output.find("Thank you"), std::string::npos);
+}
+
 TEST(ShellQuit, CloseDuringAnotherBoxWaitsForThePanel) {
     TempDrive drive;
     // The close request arrives while the settings box is open; the box keeps working,
