@@ -15,6 +15,7 @@
 #include "../png.h"
 #include "../vga.h"
 #include "display_watch.h"
+#include "gamepad.h"
 #include "presenter.h"
 #include "sdl_audio.h"
 #include "sdl_keys.h"
@@ -57,6 +58,7 @@ class SdlBackend : public Backend {
     SdlBackend(const RunOptions& options) : options_(options) {}
 
     ~SdlBackend() override {
+        gamepads_.reset();
         audio_.reset();
         presenter_.reset();
         if (window_) SDL_DestroyWindow(window_);
@@ -103,6 +105,10 @@ class SdlBackend : public Backend {
             std::fprintf(stderr, "%s: no accelerated renderer (%s); drawing the window surface\n",
                          options_.programName.c_str(), reason.c_str());
         if (!presenter_) presenter_ = make_surface_presenter(window_);
+        // Controllers already plugged in arrive as "added" events like later ones; a machine
+        // without controller support just has none.
+        if (SDL_InitSubSystem(SDL_INIT_GAMECONTROLLER) == 0)
+            gamepads_ = std::make_unique<SdlGamepads>();
         start_ = SDL_GetPerformanceCounter();
         frequency_ = SDL_GetPerformanceFrequency();
         return true;
@@ -214,6 +220,7 @@ class SdlBackend : public Backend {
         switch (event.type) {
             case SDL_QUIT:
             case SDL_MOUSEBUTTONDOWN:
+            case SDL_CONTROLLERBUTTONDOWN:
                 return true;
             case SDL_WINDOWEVENT:
                 if (event.window.event == SDL_WINDOWEVENT_EXPOSED ||
@@ -252,6 +259,7 @@ class SdlBackend : public Backend {
 
     // Delivers one event to the machine.
     void handle(const SDL_Event& event, Machine& m) {
+        if (gamepads_ && gamepads_->handle(event, m)) return;
         switch (event.type) {
             case SDL_QUIT:
                 m.host_close();
@@ -370,6 +378,7 @@ class SdlBackend : public Backend {
     SDL_Window* window_ = nullptr;
     std::unique_ptr<Presenter> presenter_;
     std::unique_ptr<SdlAudio> audio_;
+    std::unique_ptr<SdlGamepads> gamepads_;  // none when controllers cannot be opened
     bool audioTried_ = false;
     Uint64 start_ = 0;
     Uint64 frequency_ = 1;
