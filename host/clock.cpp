@@ -9,8 +9,26 @@ namespace host {
 Clock::Clock(Machine& machine, int64_t maxVirtualMs)
     : machine_(machine), maxVirtualMs_(maxVirtualMs) {}
 
+int64_t Clock::backend_now() {
+    const int64_t raw = machine_.backend().now_us();
+    aheadUs_ += (raw - rawUs_) * (speed_ - 1);
+    rawUs_ = raw;
+    return raw + aheadUs_;
+}
+
+int64_t Clock::backend_deadline(int64_t us) const {
+    const int64_t now = rawUs_ + aheadUs_;
+    if (us <= now) return rawUs_;
+    return rawUs_ + (us - now + speed_ - 1) / speed_;  // rounded up: never wakes early
+}
+
+void Clock::set_speed(int factor) {
+    backend_now();  // the time until now passed at the old speed
+    speed_ = factor < 1 ? 1 : factor;
+}
+
 void Clock::advance(int64_t waitingUntil) {
-    const int64_t backend = machine_.backend().now_us();
+    const int64_t backend = backend_now();
     const int64_t elapsed = backend - backendUs_;
     backendUs_ = backend;
     if (lastTick_ < 0) {  // the first sync: the program starts now
@@ -43,7 +61,7 @@ bool Clock::present_due() {
 
 void Clock::presented() {
     // The present's time is not the program's: it is made up in the program's next waits.
-    lastPresentUs_ = backendUs_ = machine_.backend().now_us();
+    lastPresentUs_ = backendUs_ = backend_now();
 }
 
 void Clock::sleep_until(int64_t deadline, bool wakeOnInput) {
@@ -53,7 +71,7 @@ void Clock::sleep_until(int64_t deadline, bool wakeOnInput) {
         const int64_t now = now_us();
         if (now >= deadline || (wakeOnInput && inputArrived_)) return;
         const int64_t nextTick = tick_start(tick_of(now) + 1);
-        machine_.backend().wait(std::min(deadline, nextTick), wakeOnInput);
+        machine_.backend().wait(backend_deadline(std::min(deadline, nextTick)), wakeOnInput);
     }
 }
 

@@ -64,6 +64,11 @@ class Clock {
     // Called by Machine::sync after presenting.
     void presented();
 
+    // Fast-forward: from now on the machine's time runs `factor` (>= 1) times as fast as the
+    // backend's clock; 1 is normal time. Time already passed keeps its pace.
+    void set_speed(int factor);
+    int speed() const { return speed_; }
+
     // Sleeps until `deadline_us` while keeping the machine in sync at every tick; returns
     // early on input when `wakeOnInput`.
     void sleep_until(int64_t deadline_us, bool wakeOnInput);
@@ -79,6 +84,11 @@ class Clock {
     void clear_close_request() { closeRequested_ = false; }
 
    private:
+    // The backend's clock as the machine lives it: sped up by `speed_` while fast-forwarding.
+    int64_t backend_now();
+    // The backend's own time at which backend_now() reaches `us` at the present speed.
+    int64_t backend_deadline(int64_t us) const;
+
     Machine& machine_;
     int64_t maxVirtualMs_;
     bool inputArrived_ = false;    // set by note_input, cleared by sleep_until
@@ -88,6 +98,9 @@ class Clock {
     int64_t lastTick_ = -1;        // display tick tick_began last reported
     uint64_t ticks_ = 0;           // display ticks begun so far
     int64_t lastPresentUs_ = 0;    // the backend's clock after the last present
+    int speed_ = 1;                // machine time per backend time
+    int64_t rawUs_ = 0;            // the backend's own clock at the last backend_now
+    int64_t aheadUs_ = 0;          // how far fast-forwarding has put the machine ahead of it
 };
 
 // The clock services programs call; they act on the machine that runs now.

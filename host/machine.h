@@ -21,6 +21,8 @@
 
 namespace host {
 
+constexpr int kFastForwardFactor = 8;  // machine time per real time while fast-forwarding
+
 class Machine {
    public:
     // A machine at power-on for `options`, shown and fed by `backend`.
@@ -42,6 +44,8 @@ class Machine {
     void host_button(int button, bool down);      // 0 left, 1 right
     void host_key(uint8_t scan, bool extended, bool down);
     void host_pause();  // the Pause key went down (its release sends nothing)
+    // The fast-forward key went down (machine time runs kFastForwardFactor times as fast) or up.
+    void host_fast_forward(bool held) { clock.set_speed(held ? kFastForwardFactor : 1); }
     void host_close() {
         closeAsked = true;
         clock.request_close();

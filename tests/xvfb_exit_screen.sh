@@ -22,7 +22,7 @@ fail() { echo "FAIL: $*"; echo "--- output"; cat "$work/out" 2>/dev/null; echo "
 
 find_window() {
     window=""
-    for _ in $(seq 100); do
+    for _ in $(seq 300); do  # up to 30 s: a loaded machine may be slow to open it
         window=$(xdotool search --name '^skyraid$' 2>/dev/null | head -1 || true)
         [ -n "$window" ] && return 0
         sleep 0.1

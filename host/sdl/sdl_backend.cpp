@@ -316,6 +316,11 @@ class SdlBackend : public Backend {
         const bool down = k.type == SDL_KEYDOWN;
         // The machine makes its own typematic repeat, as a PC keyboard does.
         if (k.repeat) return;
+        // F11 fast-forwards while held; like the other host keys it never reaches the program.
+        if (code == SDL_SCANCODE_F11) {
+            m.host_fast_forward(down);
+            return;
+        }
         // Host keys never reach the program, neither their press nor their release.
         if (!down && swallowed_.erase(code)) return;
         if (down) {

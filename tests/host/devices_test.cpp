@@ -148,6 +148,33 @@ TEST(Retrace, SeventyTicksASecondEachOpeningWithARetrace) {
     EXPECT_FALSE(host::vga::in_retrace());
 }
 
+TEST(Retrace, FastForwardRunsMachineTimeEightTimesAsFastUntilReleased) {
+    host::TestMachine m;
+    auto backend_ms = [&] { return m->backend().now_us() / 1000; };
+    struct Phase {
+        bool held;
+        int64_t backendMs;  // backend time one second of machine time costs
+    };
+    for (const Phase& p : {Phase{true, 125}, Phase{false, 1000}, Phase{true, 125}}) {
+        m->host_fast_forward(p.held);
+        const uint32_t machineStart = host::clock::milliseconds();
+        const int64_t backendStart = backend_ms();
+        const uint64_t ticksStart = m->clock.ticks();
+        // Delays and retrace waits alike follow machine time.
+        host::clock::delay(500);
+        int retraces = 0;
+        while (host::clock::milliseconds() - machineStart < 1000) {
+            host::vga::wait_until_retrace();
+            host::vga::wait_while_retrace();
+            ++retraces;
+        }
+        EXPECT_NEAR(host::clock::milliseconds() - machineStart, 1000, 15) << p.held;
+        EXPECT_NEAR(backend_ms() - backendStart, p.backendMs, 3) << p.held;
+        EXPECT_NEAR(retraces, 35, 1) << p.held;
+        EXPECT_NEAR(double(m->clock.ticks() - ticksStart), 70, 1) << p.held;
+    }
+}
+
 TEST(Mouse, ShowHideCounterAndReset) {
     host::TestMachine m;
     EXPECT_EQ(host::mouse::reset(), 0xFFFF);
