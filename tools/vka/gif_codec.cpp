@@ -237,6 +237,9 @@ DecodedImage decode_gif(const std::string& name, const uint8_t* bytes, size_t le
         if (DGifGetImageDesc(gif.get()) != GIF_OK) throw broken("the file ends early");
         if (int(decoded.pictures.size()) >= maxPictures)
             throw Failure(name + ": holds more than " + std::to_string(maxPictures) + " frames");
+        // Every frame is kept whole, so the frames together must fit the picture limit.
+        if (screenPixels * (decoded.pictures.size() + 1) > kMaxPicturePixels)
+            throw Failure(name + ": the GIF's frames are too large together");
         const GifImageDesc& desc = gif->Image;
         const ColorMapObject* map = desc.ColorMap ? desc.ColorMap : gif->SColorMap;
         if (!map) throw Failure(name + ": a frame has no colour table");

@@ -35,11 +35,18 @@ int import_command(const std::vector<std::string>& words, std::ostream& out) {
     if (const auto palette = args.values.find("--palette"); palette != args.values.end())
         options.palette = load_palette(palette->second);
 
+    // Every file gives at least one frame.
+    if (args.positional.size() > size_t(formats::kMaxAnimationFrames))
+        throw Failure("the pictures hold more than 30 frames; an animation has at most 30");
     std::vector<ImportSource> sources;
+    size_t pixels = 0;
     for (const std::string& name : args.positional) {
         const std::vector<uint8_t> bytes = read_file(name, kMaxImageFileBytes);
         sources.push_back(
             {name, decode_image(name, bytes.data(), bytes.size(), formats::kMaxAnimationFrames)});
+        for (const Picture& p : sources.back().image.pictures) pixels += p.colours.size();
+        if (pixels > kMaxPicturePixels)
+            throw Failure(name + ": the pictures are too large together to be 30 frames");
     }
     const ImportResult result = build_animation(sources, options);
     save_animation(output->second, result.animation);

@@ -12,8 +12,9 @@
 
 namespace vka {
 
-// The largest picture the readers accept, in pixels: 30 frames at the largest export scale,
-// with room to spare. Bigger files are refused before anything is allocated for them.
+// The most pixels the readers accept, in one picture and in all the pictures of one import
+// together: 30 frames at the largest export scale, with room to spare. Bigger files are
+// refused before anything is allocated for them.
 constexpr size_t kMaxPicturePixels = size_t(8) << 20;
 constexpr int kMaxPictureSide = 16384;
 
