@@ -99,6 +99,18 @@ async function screen(page) {
     return { width, height, data: Uint8Array.from(data) };
 }
 
+// The canvas once it has stopped changing (a box may still be drawing).
+async function settledScreen(page) {
+    let last = await screen(page);
+    for (let i = 0; i < 30; ++i) {
+        await sleep(150);
+        const next = await screen(page);
+        if (Buffer.compare(Buffer.from(next.data), Buffer.from(last.data)) === 0) return next;
+        last = next;
+    }
+    return last;
+}
+
 function pixel(picture, x, y) {
     const i = (y * picture.width + x) * 4;
     return [picture.data[i], picture.data[i + 1], picture.data[i + 2]];
@@ -169,8 +181,7 @@ await check('the editor starts and shows its panel beside the file panel', async
 
 await check('a click on the canvas after Edit paints the cell in the picked colour', async () => {
     await click(editor, ...EDIT);
-    await sleep(300);
-    const before = await screen(editor);
+    const before = await settledScreen(editor);
     paintedColour = pixel(before, ...PICK_FROM);
     assert.notDeepEqual(pixel(before, ...cellCorner), paintedColour, 'pick a colour the cell lacks');
     await click(editor, ...PICK_FROM, 'right');
