@@ -78,6 +78,11 @@ std::FILE* file_of(uint16_t handle) {
     return machine().files.file_of(handle);
 }
 
+// True when the drive is write-protected (a fault a test asked for).
+bool read_only() {
+    return machine().options().readOnlyDrive;
+}
+
 // The DOS error for a failed host open.
 uint16_t error_of(int err) {
     return err == ENOENT ? kFileNotFound : kAccessDenied;
@@ -139,6 +144,7 @@ uint16_t open(const char* path, Access access, uint16_t& handle) {
     if (!target) return error;
     if (!target->exists) return kFileNotFound;
     if (target->kind != EntryKind::file) return kAccessDenied;
+    if (access != Access::read && read_only()) return kAccessDenied;
     return open_handle(*target, access == Access::read ? FileOpen::read : FileOpen::readWrite,
                        handle);
 }
@@ -149,6 +155,7 @@ uint16_t create(const char* path, uint16_t& handle) {
     if (!target) return error;
     if (target->name.empty() || (target->exists && target->kind != EntryKind::file))
         return kAccessDenied;
+    if (read_only()) return kAccessDenied;
     return open_handle(*target, FileOpen::truncate, handle);
 }
 
@@ -161,6 +168,7 @@ uint16_t create_temporary(const char* directory, char (&name)[kNameBytes], uint1
     const auto folder = resolve(folderPath.c_str(), error);
     if (!folder) return error;
     if (!folder->name.empty()) return kPathNotFound;  // "C:" alone names no folder here
+    if (read_only()) return kAccessDenied;
     std::set<std::string> taken;
     for (const std::string& entry : list_names(folder->folder.get()))
         taken.insert(dos_upper(entry));
@@ -216,9 +224,14 @@ uint16_t write(uint16_t handle, const void* buffer, uint16_t count, uint16_t& do
     if (limit >= 0)
         allowed =
             static_cast<uint16_t>(std::clamp<int64_t>(limit - m.files.bytesWritten, 0, count));
+    const int64_t failAfter = m.options().failWritesAfter;
+    const bool failing = failAfter >= 0 && m.files.bytesWritten + allowed > failAfter;
+    if (failing)
+        allowed = static_cast<uint16_t>(
+            std::clamp<int64_t>(failAfter - m.files.bytesWritten, 0, allowed));
     done = static_cast<uint16_t>(std::fwrite(buffer, 1, allowed, file));
     m.files.bytesWritten += done;
-    if (done < allowed) {
+    if (done < allowed || failing) {
         std::clearerr(file);
         return kWriteFault;
     }
@@ -248,6 +261,7 @@ uint16_t remove(const char* path) {
     const auto target = resolve(path, error);
     if (!target) return error;
     if (!target->exists || target->kind != EntryKind::file) return kFileNotFound;
+    if (read_only()) return kAccessDenied;
     if (unlinkat(target->folder.get(), target->name.c_str(), 0) != 0) return kAccessDenied;
     machine().backend().drive_changed();
     return kOk;
@@ -262,6 +276,7 @@ uint16_t rename(const char* from, const char* to) {
     if (!source->exists || source->kind != EntryKind::file) return kFileNotFound;
     if (target->name.empty() || (target->exists && target->kind != EntryKind::file))
         return kAccessDenied;
+    if (read_only() || machine().options().failRenames) return kAccessDenied;
     // Both names are taken relative to the folders held open: a link planted meanwhile is
     // moved or replaced as a name, never followed.
     if (renameat(source->folder.get(), source->name.c_str(), target->folder.get(),
@@ -276,6 +291,7 @@ uint16_t make_directory(const char* path) {
     const auto target = resolve(path, error);
     if (!target) return error;
     if (target->exists) return target->kind == EntryKind::directory ? kOk : kAccessDenied;
+    if (read_only()) return kAccessDenied;
     constexpr mode_t kNewFolderMode = 0777;  // narrowed by the user's umask
     if (mkdirat(target->folder.get(), target->name.c_str(), kNewFolderMode) != 0)
         return kAccessDenied;

@@ -35,7 +35,11 @@ constexpr const char* kUsage =
     "  --no-display        BIOS reports no VGA\n"
     "  --cpu286            the processor test reports a 286\n"
     "  --max-ms N          headless: stop after N ms of virtual time\n"
-    "  --quiet             do not mirror the text screen to standard output\n";
+    "  --quiet             do not mirror the text screen to standard output\n"
+    "  --disk-free N       the drive holds only N more bytes (writes past them are short)\n"
+    "  --fail-writes-after N  writes fail once N bytes were written in the run\n"
+    "  --fail-renames      every rename fails\n"
+    "  --read-only         the drive is write-protected\n";
 
 [[noreturn]] void usage_error(const std::string& program, const std::string& message) {
     std::cerr << program << ": " << message << "\n" << kUsage;
@@ -96,6 +100,14 @@ RunOptions parse_command_line(int argc, char** argv, RunOptions o) {
             o.maxVirtualMs = number();
         else if (a == "--quiet")
             o.echoText = false;
+        else if (a == "--disk-free")
+            o.diskFreeBytes = number();
+        else if (a == "--fail-writes-after")
+            o.failWritesAfter = number();
+        else if (a == "--fail-renames")
+            o.failRenames = true;
+        else if (a == "--read-only")
+            o.readOnlyDrive = true;
         else if (a == "--help" || a == "-h") {
             std::cout << kUsage;
             std::exit(0);

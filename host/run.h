@@ -34,8 +34,13 @@ struct RunOptions {
     bool exitScreen = true;         // SDL: show the final text screen until a key, click or close
     bool echoText = true;           // mirror the text screen to standard output
     int64_t maxVirtualMs = 0;       // headless: stop after this much virtual time (0: no limit)
-    // >= 0: the drive holds only this many more bytes (disk-full tests).
+    // Faults of the drive, for tests of the programs' saves:
+    // >= 0: the drive holds only this many more bytes; a write past them is short.
     int64_t diskFreeBytes = -1;
+    // >= 0: once this many bytes were written in the run, a write fails (kWriteFault).
+    int64_t failWritesAfter = -1;
+    bool failRenames = false;    // every rename fails (kAccessDenied)
+    bool readOnlyDrive = false;  // every create, write open, rename, delete and mkdir fails
 };
 
 // What a finished run left behind; filled for every backend.

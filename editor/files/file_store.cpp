@@ -70,10 +70,12 @@ StoreResult store_file(const char* path, const uint8_t* bytes, size_t length) {
         return StoreResult::writeFailed;
     }
     // The data is safe in the temporary file; a name DOS cannot hold ("A?", "[X]") fails
-    // here, which is the file that cannot be created, not a failed write.
-    if (dos::rename(temporary, path) != dos::kOk) {
+    // here, which is the file that cannot be created. A rename the disk refuses is a
+    // failed write: the old file stays.
+    const uint16_t renamed = dos::rename(temporary, path);
+    if (renamed != dos::kOk) {
         dos::remove(temporary);
-        return StoreResult::cannotCreate;
+        return renamed == dos::kAccessDenied ? StoreResult::writeFailed : StoreResult::cannotCreate;
     }
     return StoreResult::stored;
 }

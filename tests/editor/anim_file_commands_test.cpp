@@ -3,6 +3,7 @@
 #include <gtest/gtest.h>
 
 #include <cstring>
+#include <functional>
 #include <string>
 #include <vector>
 
@@ -143,6 +144,32 @@ TEST(AnimFileSave, TheUsersOwnFilesInTheFolderAreNeverTakenForTheTemporaryFile) 
     for (const char* name : {"VELKO$$$.TMP", "DOS00000.TMP", "dos00001.tmp"})
         EXPECT_EQ(s.drive.read(std::string("VELKO/T/") + name), mine) << name;
     EXPECT_EQ(s.drive.list("VELKO/T").size(), 5u) << "no temporary file is left";
+}
+
+TEST(AnimFileSave, EveryDriveFaultKeepsTheOldFileAndLeavesNoTemporaryFile) {
+    struct Case {
+        const char* name;
+        std::function<void(host::RunOptions&)> faults;
+        const char* message;
+    };
+    const Case cases[] = {
+        {"disk full", [](host::RunOptions& o) { o.diskFreeBytes = 1000; }, "Write Error!"},
+        {"failing write", [](host::RunOptions& o) { o.failWritesAfter = 800; }, "Write Error!"},
+        {"failing rename", [](host::RunOptions& o) { o.failRenames = true; }, "Write Error!"},
+        {"read-only drive", [](host::RunOptions& o) { o.readOnlyDrive = true; },
+         "Cannot Open File!"},
+    };
+    for (const Case& c : cases) {
+        Session s(kPanelUp + type_name("walk") + kYes, -1, c.faults);
+        prepare(10, 1);
+        const std::vector<uint8_t> old(1539, 5);
+        s.drive.write(kWalk, old);
+        EXPECT_FALSE(s.run([] { save_animation(); })) << c.name;
+        EXPECT_TRUE(files_test::shows_text(s.screen(), c.message, 112, 88, 10)) << c.name;
+        EXPECT_EQ(s.drive.read(kWalk), old) << c.name;
+        EXPECT_EQ(s.drive.list("VELKO/T"), (std::vector<std::string>{"KEEP.TXT", "WALK.VKA"}))
+            << c.name;
+    }
 }
 
 TEST(AnimFileSave, MissingDirectorySaysCannotOpenFile) {

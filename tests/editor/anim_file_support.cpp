@@ -17,9 +17,11 @@ namespace {
 constexpr int kTextSpan = 100;
 constexpr int kTextRows = 8;
 
-host::RunOptions options_for(const shell_test::TempDrive& drive, int64_t diskFreeBytes) {
+host::RunOptions options_for(const shell_test::TempDrive& drive, int64_t diskFreeBytes,
+                             const std::function<void(host::RunOptions&)>& faults) {
     host::RunOptions o = shell_test::headless(drive, "");
     o.diskFreeBytes = diskFreeBytes;
+    if (faults) faults(o);
     return o;
 }
 
@@ -33,8 +35,9 @@ std::string type_name(const std::string& name) {
     return "type " + name + "\nkey enter\nwait 100\n";
 }
 
-Session::Session(const std::string& script, int64_t diskFreeBytes)
-    : machine(options_for(drive, diskFreeBytes), script) {
+Session::Session(const std::string& script, int64_t diskFreeBytes,
+                 const std::function<void(host::RunOptions&)>& faults)
+    : machine(options_for(drive, diskFreeBytes, faults), script) {
     set_up_panel();
     std::strcpy(editor().config.animDir, "\\VELKO\\T\\");
     drive.write("VELKO/T/KEEP.TXT", {});

@@ -30,9 +30,11 @@ std::string snapshot(const std::string& file);
 std::string type_name(const std::string& name);
 
 // The editor on a fresh test drive with its panel shown and `script` queued. The
-// animation directory is \VELKO\T\ (empty), the others the configured defaults.
+// animation directory is \VELKO\T\ (holding only KEEP.TXT), the others the configured
+// defaults. `faults` may set the drive's fault options.
 struct Session {
-    explicit Session(const std::string& script, int64_t diskFreeBytes = -1);
+    explicit Session(const std::string& script, int64_t diskFreeBytes = -1,
+                     const std::function<void(host::RunOptions&)>& faults = nullptr);
     shell_test::TempDrive drive;
     host::TestMachine machine;
     EditorScope scope;

@@ -6,6 +6,7 @@
 #include <cstring>
 #include <filesystem>
 #include <fstream>
+#include <functional>
 #include <iterator>
 #include <string>
 #include <vector>
@@ -264,7 +265,7 @@ TEST(ShellConfig, WriteConfigReplacesTheFileWithTheValuesInMemory) {
               cfg("1995 * RZ * ", "\\VELKO\\PAL\\", "D:\\SPRITES\\", "\\VELKO\\PCX\\", 0x1234));
 }
 
-TEST(ShellConfig, WriteConfigReplacesOnlyTheNameAndKeepsTheOldFileWhenAWriteFails) {
+TEST(ShellConfig, WriteConfigReplacesOnlyTheNameAndKeepsTheOldFileWhenTheDriveFails) {
     const auto old = cfg("1995 * RZ * ", "\\OLD\\", "\\OLD\\", "\\OLD\\", 33);
     const shell_test::TempDrive drive;
     drive.write("VELKO/VELKO.CFG", old);
@@ -282,17 +283,26 @@ TEST(ShellConfig, WriteConfigReplacesOnlyTheNameAndKeepsTheOldFileWhenAWriteFail
     std::filesystem::remove(outside);
     EXPECT_EQ(drive.read("VELKO/VELKO.CFG").at(132), 44);
 
-    // A disk that fills up halfway through the new file leaves the old one whole.
+    // A disk that fills up, a write or a rename that fails, a write-protected drive: the
+    // old configuration stays whole and no temporary file is left.
+    const std::function<void(host::RunOptions&)> faults[] = {
+        [](host::RunOptions& o) { o.diskFreeBytes = 100; },
+        [](host::RunOptions& o) { o.failWritesAfter = 50; },
+        [](host::RunOptions& o) { o.failRenames = true; },
+        [](host::RunOptions& o) { o.readOnlyDrive = true; },
+    };
     drive.write("VELKO/VELKO.CFG", old);
     const auto names = drive.list("VELKO");
-    auto options = shell_test::headless(drive, "");
-    options.diskFreeBytes = 100;
-    host::TestMachine machine(options);
-    EditorScope scope;
-    editor().config.mouseSpeed = 55;
-    write_config();
-    EXPECT_EQ(drive.read("VELKO/VELKO.CFG"), old);
-    EXPECT_EQ(drive.list("VELKO"), names) << "no temporary file is left";
+    for (size_t i = 0; i < std::size(faults); ++i) {
+        auto options = shell_test::headless(drive, "");
+        faults[i](options);
+        host::TestMachine machine(options);
+        EditorScope scope;
+        editor().config.mouseSpeed = 55;
+        write_config();
+        EXPECT_EQ(drive.read("VELKO/VELKO.CFG"), old) << "fault " << i;
+        EXPECT_EQ(drive.list("VELKO"), names) << "fault " << i;
+    }
 }
 
 }  // namespace
