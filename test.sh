@@ -1,6 +1,7 @@
 #!/usr/bin/env bash
 # Builds everything with warnings as errors and runs the whole test suite twice: once
-# optimised, once under AddressSanitizer and UndefinedBehaviorSanitizer.
+# optimised, once under AddressSanitizer and UndefinedBehaviorSanitizer; then runs every
+# fuzzing harness for 20 seconds (fuzz/run.sh), failing on any finding.
 set -euo pipefail
 cd "$(dirname "$0")"
 scripts/install-deps.sh
@@ -18,3 +19,6 @@ ASAN_OPTIONS=detect_leaks=1:abort_on_error=1 UBSAN_OPTIONS=print_stacktrace=1 \
 
 # The browser build, tested in headless Chromium.
 JOBS="$jobs" web/test/run.sh
+
+# Every fuzzing harness for 20 s; a finding fails the run.
+fuzz/run.sh 20

@@ -1,0 +1,21 @@
+// The jingle player: any bytes as orvantis.wav, played as the intro plays it on a present
+// sound card. Whatever the header says, the player reads within the file, hands the card
+// no more than its transfer block, and closes the file.
+#include <string>
+
+#include "editor/sound/wave_player.h"
+#include "fuzz/fuzz_support.h"
+#include "host/dos.h"
+#include "host/test_machine.h"
+
+extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size) {
+    static host::TestMachine machine(fuzz::options("\\VELKO\\"));
+    fuzz::put_file("VELKO/FUZZ.WAV", data, size);
+    try {
+        play_wave_file("FUZZ.WAV");
+    } catch (const host::ProgramExit&) {
+        fuzz::check(false, "an existing file never ends the program");
+    }
+    fuzz::check(machine->files.open_count() == 0, "the file is closed again");
+    return 0;
+}
