@@ -21,20 +21,22 @@ settings="$XDG_CONFIG_HOME/velko/host.cfg"
 fail() { echo "FAIL: $*"; echo "--- settings"; cat "$settings" 2>/dev/null; echo "--- errors"; cat "$work/err" 2>/dev/null; exit 1; }
 
 # Runs the probe's idle poll for three seconds (time to find its window under load) with the
-# given host options; sets `geometry` to its
-# window's size as it was shown.
+# given host options; sets `geometry` to its window's size as it was shown.
 run_probe() {
     (cd "$work" && exec timeout 60 "$probe" --idle 3 "$@" >"$work/out" 2>"$work/err") &
     probe_pid=$!
     geometry=""
+    # A window found may be one SDL replaces at once: look again until one answers.
     for _ in $(seq 300); do
-        window=$(xdotool search --name '^host_probe$' 2>/dev/null | head -1 || true)
-        [ -n "$window" ] && break
+        window=$(xdotool search --name '^host_probe$' 2>/dev/null | tail -1 || true)
+        if [ -n "$window" ]; then
+            sleep 0.3  # the window manager's size, not the first guess
+            geometry=$(xdotool getwindowgeometry "$window" 2>/dev/null | awk '/Geometry/ {print $2}' || true)
+            [ -n "$geometry" ] && break
+        fi
         kill -0 "$probe_pid" 2>/dev/null || break
         sleep 0.05
     done
-    sleep 0.3  # the window manager's size, not the first guess
-    [ -n "$window" ] && geometry=$(xdotool getwindowgeometry "$window" 2>/dev/null | awk '/Geometry/ {print $2}' || true)
     status=0
     wait "$probe_pid" || status=$?
     probe_pid=""
