@@ -8,16 +8,17 @@ namespace vka {
 
 namespace {
 
-const OptionSpec* find_spec(const std::vector<OptionSpec>& specs, const std::string& word) {
-    for (const OptionSpec& spec : specs)
-        if (word == spec.name || (!spec.shortName.empty() && word == spec.shortName)) return &spec;
+const OptionRule* find_option(const std::vector<OptionRule>& options, const std::string& word) {
+    for (const OptionRule& option : options)
+        if (word == option.name || (!option.shortName.empty() && word == option.shortName))
+            return &option;
     return nullptr;
 }
 
 }  // namespace
 
 Arguments parse_arguments(const std::vector<std::string>& words,
-                          const std::vector<OptionSpec>& specs) {
+                          const std::vector<OptionRule>& options) {
     Arguments args;
     bool optionsEnded = false;
     for (size_t i = 0; i < words.size(); ++i) {
@@ -38,21 +39,22 @@ Arguments parse_arguments(const std::vector<std::string>& words,
             name = word.substr(0, eq);
             inlineValue = word.substr(eq + 1);
         }
-        const OptionSpec* spec = find_spec(specs, name);
-        if (!spec) throw UsageError("unknown option '" + name + "'");
-        const bool seen = spec->takesValue ? args.values.count(spec->name) != 0
-                                           : args.flags.count(spec->name) != 0;
-        if (seen) throw UsageError("option " + spec->name + " is given twice");
-        if (!spec->takesValue) {
-            if (inlineValue) throw UsageError("option " + spec->name + " takes no value");
-            args.flags.insert(spec->name);
+        const OptionRule* option = find_option(options, name);
+        if (!option) throw UsageError("unknown option '" + name + "'");
+        const bool seen = option->takesValue ? args.values.count(option->name) != 0
+                                             : args.flags.count(option->name) != 0;
+        if (seen) throw UsageError("option " + option->name + " is given twice");
+        if (!option->takesValue) {
+            if (inlineValue) throw UsageError("option " + option->name + " takes no value");
+            args.flags.insert(option->name);
             continue;
         }
         if (!inlineValue) {
-            if (i + 1 >= words.size()) throw UsageError("option " + spec->name + " needs a value");
+            if (i + 1 >= words.size())
+                throw UsageError("option " + option->name + " needs a value");
             inlineValue = words[++i];
         }
-        args.values[spec->name] = *inlineValue;
+        args.values[option->name] = *inlineValue;
     }
     return args;
 }

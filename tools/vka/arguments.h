@@ -12,7 +12,7 @@ namespace vka {
 
 // One option a command accepts: its long name ("--scale"), an optional short name ("-o")
 // and whether a value follows it.
-struct OptionSpec {
+struct OptionRule {
     std::string name;
     std::string shortName;
     bool takesValue = false;
@@ -25,11 +25,11 @@ struct Arguments {
     std::map<std::string, std::string> values;  // long name to value of the valued options
 };
 
-// Splits `words` (the command line after the command's name) by `specs`: "--name value",
+// Splits `words` (the command line after the command's name) by `options`: "--name value",
 // "--name=value" and the short name all work; "--" ends the options. Throws UsageError for
 // an unknown option, a missing value or an option given twice.
 Arguments parse_arguments(const std::vector<std::string>& words,
-                          const std::vector<OptionSpec>& specs);
+                          const std::vector<OptionRule>& options);
 
 // The whole number given for valued option `name`, which must lie in lo..hi; nullopt when the
 // option is absent. Throws UsageError naming the option and the range otherwise.
