@@ -6,6 +6,7 @@
 #    loop does, for 10 s (target at most 1% of one core), start-up excluded;
 #  - for comparison, the cost of a picture that changes at every tick, as a game's does.
 # Usage: bash bench/idle_cpu.sh BUILD_DIR   (needs the host_probe target built)
+# VIDEO=gpu|surface picks the window's way of presenting (default: the host's auto).
 set -euo pipefail
 
 build=$(cd "${1:?build directory}" && pwd)
@@ -14,12 +15,13 @@ probe="$build/tests/host_probe"
 pace_seconds=${PACE_SECONDS:-5}
 idle_seconds=${IDLE_SECONDS:-10}
 settle_seconds=2   # start-up (window, renderer) is not idling
+video=${VIDEO:-auto}
 
 source "$(dirname "${BASH_SOURCE[0]}")/../scripts/private_xvfb.sh"
 start_private_xvfb 1280x1024x24
 
 echo "pacing ($pace_seconds s):"
-(cd "$work" && "$probe" --pace "$pace_seconds" --scale 3)
+(cd "$work" && "$probe" --pace "$pace_seconds" --scale 3 --video "$video")
 
 # CPU ticks (user + system) of a process, from /proc.
 cpu_ticks() { awk '{print $14 + $15}' "/proc/$1/stat"; }
@@ -28,7 +30,7 @@ hz=$(getconf CLK_TCK)
 # CPU share of one core used by the probe in MODE between the settle time and its end.
 measure() {
     local mode=$1 label=$2
-    (cd "$work" && exec "$probe" "$mode" $((idle_seconds + settle_seconds + 1)) --scale 3 >"$work/probe.out") &
+    (cd "$work" && exec "$probe" "$mode" $((idle_seconds + settle_seconds + 1)) --scale 3 --video "$video" >"$work/probe.out") &
     probe_pid=$!
     sleep "$settle_seconds"
     local before after start end

@@ -119,7 +119,8 @@ void measure_pacing() {
     while (m.clock.now_us() < end) {
         host::vga::wait_while_retrace();
         host::vga::wait_until_retrace();
-        starts.push_back(m.clock.now_us());
+        // The real clock: program time lands on every tick exactly, however late the wake-up.
+        starts.push_back(m.backend().now_us());
     }
     std::vector<double> intervals;
     for (size_t i = 1; i < starts.size(); ++i)
