@@ -1,12 +1,11 @@
 #include "enemies.h"
 
+#include "collision.h"
 #include "game_state.h"
 
 namespace game {
 
 namespace {
-constexpr int16_t kHitRows = 4;      // strict: |dy| <= 3
-constexpr int16_t kHitColumns = 14;  // strict: |dx| <= 13
 constexpr int16_t kShotCountAfterSlot7 = 7;
 constexpr int16_t kSpentShotY = 4;
 constexpr int16_t kExplosionStart = 4;
@@ -25,11 +24,6 @@ const uint8_t* enemy_frame() {
 }
 const uint8_t* explosion_frame(int16_t counter) {
     return state().sprites.explosion[(counter / kExplosionCountsPerFrame) % kExplosionSlots].data();
-}
-
-bool shot_hits(const Position& enemy, const Position& shot) {
-    return enemy.y - kHitRows < shot.y && shot.y < enemy.y + kHitRows &&
-           enemy.x - kHitColumns < shot.x && shot.x < enemy.x + kHitColumns;
 }
 }  // namespace
 

@@ -10,8 +10,8 @@ void restore_enemies(Page page);
 // Moves every live enemy to its path entry and advances its index (an X of 0 sends it
 // back to entry 1; index 1000 reads X as 0).
 void step_enemy_paths();
-// Tests every live enemy against every shot slot below the count (strict bounds: y within
-// 3 rows, x within 13 columns), starts explosions, then draws the enemy on page B.
+// Tests every live enemy against every shot slot below the count (shot_hits), starts
+// explosions, then draws the enemy on page B.
 void collide_and_draw_enemies();
 // Advances the enemy animation (4..15) and draws every live enemy on page A.
 void animate_and_draw_enemies();
