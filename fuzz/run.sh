@@ -25,8 +25,10 @@ declare -A seeds=(
     [wav]="$drive/orvantis.wav"
     [script]="tests/scenarios/*.txt"
     [dos_path]="fuzz/seeds/dos_path"
+    [host_settings]="fuzz/seeds/host_settings"
+    [vka_images]="docs/plane.gif docs/panel.png $drive/PAL/*.PAL $drive/ANIM/PLANE1.VKA"
 )
-order=(animation palette config game_data pictures wav script dos_path)
+order=(animation palette config game_data pictures wav script dos_path host_settings vka_images)
 
 # game.dat and the game's animations, each behind the byte that picks the file to replace.
 index=0
