@@ -8,14 +8,9 @@ set -euo pipefail
 build=$(cd "${1:?build directory}" && pwd)
 game="$build/game/skyraid"
 [ -x "$game" ] || { echo "no game at $game (build the skyraid target)"; exit 1; }
-for tool in Xvfb xdotool; do
-    command -v "$tool" >/dev/null || { echo "$tool is not installed (scripts/install-deps.sh)"; exit 1; }
-done
 
 source "$(dirname "${BASH_SOURCE[0]}")/../scripts/private_xvfb.sh"
-start_private_xvfb 1024x768x24
-printf 'leak:libdbus-1.so\n' >"$work/lsan.supp"
-export LSAN_OPTIONS="suppressions=$work/lsan.supp:exitcode=0${LSAN_OPTIONS:+:$LSAN_OPTIONS}"
+start_window_test 1024x768x24
 mkdir -p "$work/drive/GAME"
 
 fail() { echo "FAIL: $*"; echo "--- output"; cat "$work/out" 2>/dev/null; echo "--- errors"; cat "$work/err" 2>/dev/null; exit 1; }

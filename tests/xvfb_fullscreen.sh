@@ -8,14 +8,9 @@ set -euo pipefail
 build=$(cd "${1:?build directory}" && pwd)
 probe="$build/tests/host_probe"
 [ -x "$probe" ] || { echo "no probe at $probe (build the host_probe target)"; exit 1; }
-for tool in Xvfb xdotool openbox; do
-    command -v "$tool" >/dev/null || { echo "$tool is not installed (scripts/install-deps.sh)"; exit 1; }
-done
 
 source "$(dirname "${BASH_SOURCE[0]}")/../scripts/private_xvfb.sh"
-start_private_xvfb 1024x768x24
-printf 'leak:libdbus-1.so\n' >"$work/lsan.supp"
-export LSAN_OPTIONS="suppressions=$work/lsan.supp:exitcode=0${LSAN_OPTIONS:+:$LSAN_OPTIONS}"
+start_window_test 1024x768x24 openbox
 openbox --sm-disable >"$work/wm.log" 2>&1 &
 wm_pid=$!
 trap '[ -n "$wm_pid" ] && kill "$wm_pid" 2>/dev/null; cleanup' EXIT

@@ -8,14 +8,9 @@ set -euo pipefail
 build=$(cd "${1:?build directory}" && pwd)
 probe="$build/tests/host_probe"
 [ -x "$probe" ] || { echo "no probe at $probe (build the host_probe target)"; exit 1; }
-for tool in Xvfb xdotool; do
-    command -v "$tool" >/dev/null || { echo "$tool is not installed (scripts/install-deps.sh)"; exit 1; }
-done
 
 source "$(dirname "${BASH_SOURCE[0]}")/../scripts/private_xvfb.sh"
-start_private_xvfb 1280x1024x24
-printf 'leak:libdbus-1.so\n' >"$work/lsan.supp"
-export LSAN_OPTIONS="suppressions=$work/lsan.supp:exitcode=0${LSAN_OPTIONS:+:$LSAN_OPTIONS}"
+start_window_test 1280x1024x24
 settings="$XDG_CONFIG_HOME/velko/host.cfg"
 
 fail() { echo "FAIL: $*"; echo "--- settings"; cat "$settings" 2>/dev/null; echo "--- errors"; cat "$work/err" 2>/dev/null; exit 1; }

@@ -9,18 +9,9 @@ set -euo pipefail
 build=$(cd "${1:?build directory}" && pwd)
 probe="$build/tests/host_probe"
 [ -x "$probe" ] || { echo "no probe at $probe (build the host_probe target)"; exit 1; }
-for tool in Xvfb xdotool; do
-    command -v "$tool" >/dev/null || { echo "$tool is not installed (scripts/install-deps.sh)"; exit 1; }
-done
 
 source "$(dirname "${BASH_SOURCE[0]}")/../scripts/private_xvfb.sh"
-start_private_xvfb 1024x768x24
-# Sanitizer builds: the system's display and bus libraries that SDL loads keep a few small
-# blocks to the end (libdbus, and two 56-byte blocks that cannot be traced further). Leak
-# reports are still printed but do not fail the window test; the unit tests, which run
-# without those libraries, keep leaks fatal for our own code.
-printf 'leak:libdbus-1.so\n' >"$work/lsan.supp"
-export LSAN_OPTIONS="suppressions=$work/lsan.supp:exitcode=0${LSAN_OPTIONS:+:$LSAN_OPTIONS}"
+start_window_test 1024x768x24
 
 # Both ways of presenting: the window surface and SDL's renderer (OpenGL, in software here).
 smoke() {
