@@ -1,8 +1,8 @@
 #!/usr/bin/env bash
 # Builds the libFuzzer harnesses (clang, ASan + UBSan, a build folder of their own) and runs
-# each for SECONDS (default 60). Corpora grow in build-fuzz/corpus/NAME between runs;
-# seeds come from the generated drive and fuzz/seeds/. Prints each harness's executions;
-# exits non-zero when any harness finds a crash, a leak, a timeout or a broken invariant
+# each for SECONDS (default 60): all of them, or the ones named after SECONDS. Corpora grow
+# in build-fuzz/corpus/NAME between runs; seeds come from the generated drive and fuzz/seeds/.
+# Prints each harness's executions; exits non-zero when any harness finds a crash, a leak, a timeout or a broken invariant
 # (the input is kept in build-fuzz/findings/).
 set -euo pipefail
 cd "$(dirname "$0")/.."
@@ -29,6 +29,7 @@ declare -A seeds=(
     [vka_images]="docs/plane.gif docs/panel.png $drive/PAL/*.PAL $drive/ANIM/PLANE1.VKA"
 )
 order=(animation palette config game_data pictures wav script dos_path host_settings vka_images)
+if [ $# -gt 1 ]; then order=("${@:2}"); fi
 
 # game.dat and the game's animations, each behind the byte that picks the file to replace.
 index=0
