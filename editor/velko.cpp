@@ -12,9 +12,7 @@ namespace {
 constexpr uint32_t kChecksShownMs = 5000;  // time to read the check lines
 }  // namespace
 
-void velko_main() {
-    // The panel objects come first: their mouse reset answers the mouse check.
-    EditorScope scope(EditorStart::bare);
+void start_velko() {
     EditorState& e = editor();
     build_trig_tables(e);
     const bool memoryOk = allocate_editor_memory(e);
@@ -25,5 +23,11 @@ void velko_main() {
     read_config();
     play_intro();
     set_up_panel();
+}
+
+void velko_main() {
+    // The panel objects come first: their mouse reset answers the mouse check.
+    EditorScope scope(EditorStart::bare);
+    start_velko();
     run_main_loop();
 }

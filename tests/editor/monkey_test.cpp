@@ -1,72 +1,30 @@
-// A monkey on the editor: seeded random clicks on the panel's buttons (never Quit), clicks
-// anywhere, drags over the canvas, keys, typed names and waits, fed to the whole main loop.
-// Saves, loads, palette and canvas sequences happen by chance. Whatever the sequence, the
-// animation stays within its ranges, every animation file on the drive is one the editor
-// can load, no temporary file is left and nothing outside the drive changes.
+// A monkey on the editor: seeded random sessions of the monkey runner's generator (clicks on
+// the panel's buttons, never Quit, clicks anywhere, drags over the canvas, keys, typed names,
+// waits, save, load, palette, canvas and settings sequences), fed to the whole main loop.
+// Whatever the sequence, the animation stays within its ranges, every animation file on the
+// drive is one the editor can load, no temporary file is left and nothing outside the drive
+// changes.
 #include <gtest/gtest.h>
 
 #include <cstdint>
 #include <filesystem>
 #include <fstream>
-#include <random>
 #include <string>
 #include <vector>
 
-#include "editor/layout.h"
 #include "formats/animation_file.h"
 #include "shell_support.h"
+#include "tools/monkey/monkey_script.h"
 
 namespace {
 
 namespace fs = std::filesystem;
 
 constexpr int kMaxDelay = 1000;
-constexpr int kScreenWidth = 320, kScreenHeight = 200;
 
-// A random scenario of `events` steps for `seed`.
+// A random session of `events` steps for `seed`, after the panel's start.
 std::string monkey_script(uint32_t seed, int events) {
-    std::mt19937 random(seed);
-    auto pick = [&](int n) { return static_cast<int>(random() % uint32_t(n)); };
-    const char* const keys[] = {"esc", "enter", "backspace", "a", "w", "1", "\\", "left", "up"};
-    const char* const names[] = {"walk", "a", "zz9", "pal", "run_1"};
-    std::string script = "wait 3000\n";
-    for (int i = 0; i < events; ++i) {
-        switch (pick(8)) {
-            case 0:
-            case 1: {
-                int button = pick(layout::panel_button::kCount);
-                if (button == layout::panel_button::kQuit)
-                    button = layout::panel_button::kNextFrame;
-                script += shell_test::click_in(layout::kPanelButtons[size_t(button)], pick(4) == 0);
-                break;
-            }
-            case 2: {
-                const layout::Rect& quit = layout::kPanelButtons[layout::panel_button::kQuit];
-                int x = pick(kScreenWidth), y = pick(kScreenHeight);
-                if (layout::contains(quit, x, y)) y = (y + quit.h + 1) % kScreenHeight;
-                script += "click " + std::to_string(x) + " " + std::to_string(y) +
-                          (pick(3) == 0 ? " right\n" : "\n");
-                break;
-            }
-            case 3: {
-                const int x = 67 + pick(168), y = 9 + pick(168);
-                script += "move " + std::to_string(x) + " " + std::to_string(y) + "\npress left\n";
-                script += "wait 30\nmove " + std::to_string(67 + pick(168)) + " " +
-                          std::to_string(9 + pick(168)) + "\nwait 30\nrelease left\n";
-                break;
-            }
-            case 4:
-                script += std::string("key ") + keys[pick(std::size(keys))] + "\n";
-                break;
-            case 5:
-                script += std::string("type ") + names[pick(std::size(names))] + "\nkey enter\n";
-                break;
-            default:
-                script += "wait " + std::to_string(pick(600)) + "\n";
-                break;
-        }
-    }
-    return script;
+    return "wait 3000\n" + monkey::random_events({seed, events, false});
 }
 
 std::string read_all(const fs::path& path) {
