@@ -1,5 +1,6 @@
 // velko_monkey: runs seeded random editor sessions headless on a scratch drive and checks
 // after each that the animation and the drive are sound. Usage in tools/monkey/README.md.
+#include <algorithm>
 #include <chrono>
 #include <csignal>
 #include <cstdio>
