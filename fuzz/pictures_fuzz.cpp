@@ -39,18 +39,24 @@ void draw_all_glyphs(const PanelUi& ui) {
 }  // namespace
 
 extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size) {
-    static host::TestMachine machine(fuzz::options("\\VELKO\\"));
+    // The planar picture on a machine that stays in unchained mode from input to input:
+    // setting the mode clears all of video memory, which costs far more than the reading,
+    // and the reader never looks at what the memory held before.
+    static host::TestMachine planarMachine(fuzz::options("\\VELKO\\"));
+    static const bool unchained = (planar::set_planar_mode(), true);
+    (void)unchained;
     uint8_t palette[formats::kPaletteBytes];
-
     fuzz::put_file("VELKO/FUZZ.RZ1", data, size);
+    fuzz::check(planar::load_planar_picture("FUZZ.RZ1", palette) == 0, "an existing picture opens");
+    fuzz::check(planarMachine->files.open_count() == 0, "the picture file is closed again");
+
+    // The raw screen file and the font on a fresh machine in mode 13h.
+    host::TestMachine machine(fuzz::options("\\VELKO\\"));
     host::bios::set_video_mode(host::kGraphicsMode);
     screen::load_screen_file("FUZZ.RZ1", palette);
-    planar::set_planar_mode();
-    fuzz::check(planar::load_planar_picture("FUZZ.RZ1", palette) == 0, "an existing picture opens");
 
     static const std::string font = fuzz::read_host_file(fuzz::drive_root() / "VELKO" / kFontFile);
     fuzz::put_file(std::string("VELKO/") + kFontFile, data, size);
-    host::bios::set_video_mode(host::kGraphicsMode);
     {
         const PanelUi ui;
         draw_all_glyphs(ui);
