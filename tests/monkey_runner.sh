@@ -14,7 +14,8 @@ trap 'rm -rf "$work"' EXIT
 
 "$monkey" --seed 7 --events 2000 --chunk 500 --drive "$drive" | tee "$work/out"
 grep -q "2000 events in 4 sessions (seeds 7..10).*no broken invariant" "$work/out"
-"$monkey" --seed 3 --events 1000 --chunk 250 --quit --drive "$drive"
+"$monkey" --seed 3 --events 4000 --chunk 2000 --quit --drive "$drive" | tee "$work/out"
+grep -q "([1-9][0-9]* ended by Quit)" "$work/out"  # quitting is exercised
 
 # The same seed gives the same session.
 cmp <("$monkey" --print --seed 11 --chunk 300) <("$monkey" --print --seed 11 --chunk 300)

@@ -127,6 +127,7 @@ int main(int argc, char** argv) {
 
         const auto start = std::chrono::steady_clock::now();
         long long done = 0;
+        int quits = 0;
         uint32_t seed = s.seed;
         for (; done < s.events; ++seed) {
             const int events = static_cast<int>(std::min<long long>(s.chunk, s.events - done));
@@ -141,14 +142,17 @@ int main(int argc, char** argv) {
             const auto more = drive.problems();
             problems.insert(problems.end(), more.begin(), more.end());
             if (!problems.empty()) return fail(seed, problems);
+            quits += outcome.result.exited ? 1 : 0;
             done += events;
         }
         const double seconds =
             std::chrono::duration<double>(std::chrono::steady_clock::now() - start).count();
+        const std::string quitNote =
+            s.quit ? " (" + std::to_string(quits) + " ended by Quit)" : std::string();
         std::printf(
-            "velko_monkey: %lld events in %u sessions (seeds %u..%u) in %.1f s, "
+            "velko_monkey: %lld events in %u sessions%s (seeds %u..%u) in %.1f s, "
             "%.0f events/s: no broken invariant\n",
-            done, seed - s.seed, s.seed, seed - 1, seconds,
+            done, seed - s.seed, quitNote.c_str(), s.seed, seed - 1, seconds,
             seconds > 0 ? double(done) / seconds : 0.0);
         return 0;
     } catch (const std::exception& e) {

@@ -49,11 +49,16 @@ class Session {
 
     void wait(int ms) { add("wait " + std::to_string(ms) + "\n"); }
 
-    // A click on a main panel button; Quit is replaced by Next Frame unless it is allowed.
+    // A click on a main panel button; Quit is replaced by Next Frame unless it is allowed,
+    // and then answered now and then with Yes, else with No.
     void panel_button(int button) {
-        if (button == layout::panel_button::kQuit && !options_.allowQuit)
-            button = layout::panel_button::kNextFrame;
+        const bool quit = button == layout::panel_button::kQuit;
+        if (quit && !options_.allowQuit) button = layout::panel_button::kNextFrame;
         click_in(layout::kPanelButtons[size_t(button)], pick(4) == 0);
+        if (quit && options_.allowQuit) {
+            wait(kDialogOpenMs);
+            click_in(pick(4) == 0 ? layout::kConfirmYes : layout::kConfirmNo);
+        }
     }
 
     // A click anywhere on the screen.
