@@ -1,6 +1,6 @@
 #!/usr/bin/env bash
 # The monkey runner: short seeded runs on the generated drive end without a broken
-# invariant (with and without Quit among the clicks), and a drive that is not sound is
+# invariant (with and without Quit among the clicks, with faults of the drive), and a drive that is not sound is
 # reported with the seed, the kept script and the command that reproduces the run.
 # Usage: bash tests/monkey_runner.sh BUILD_DIR SOURCE_DIR
 set -euo pipefail
@@ -16,6 +16,8 @@ trap 'rm -rf "$work"' EXIT
 grep -q "2000 events in 4 sessions (seeds 7..10).*no broken invariant" "$work/out"
 "$monkey" --seed 3 --events 4000 --chunk 2000 --quit --drive "$drive" | tee "$work/out"
 grep -q "([1-9][0-9]* ended by Quit)" "$work/out"  # quitting is exercised
+# Sessions on a full, failing or read-only drive.
+"$monkey" --seed 20 --events 2000 --chunk 200 --quit --faults --drive "$drive"
 
 # The same seed gives the same session.
 cmp <("$monkey" --print --seed 11 --chunk 300) <("$monkey" --print --seed 11 --chunk 300)

@@ -28,23 +28,25 @@ struct Settings {
     int chunk = 1000;
     bool quit = false;
     bool printOnly = false;
+    bool faults = false;
     std::string drive = VELKO_DEFAULT_DRIVE;
 };
 
-void usage(const char* why) {
-    std::fprintf(
-        stderr,
-        "velko_monkey: %s\n"
-        "usage: velko_monkey [--seed N] [--events N] [--chunk N] [--quit] [--drive DIR] [--print]\n"
-        "  --seed N    seed of the first session (default 1); session i uses N + i\n"
-        "  --events N  input events in all (default 10000)\n"
-        "  --chunk N   events per session, each a fresh start of the editor on the\n"
-        "              same drive (default 1000)\n"
-        "  --quit      sessions may click Quit (which ends that session)\n"
-        "  --drive DIR the drive copied for the run (default: the generated one)\n"
-        "  --print     print the first session's script and run nothing\n",
-        why);
-    std::exit(kExitUsage);
+// Prints `why` (when given) and the usage, and ends the process with `status`.
+[[noreturn]] void usage(const char* why, int status = kExitUsage) {
+    if (why != nullptr) std::fprintf(stderr, "velko_monkey: %s\n", why);
+    std::fprintf(status == 0 ? stdout : stderr,
+                 "usage: velko_monkey [--seed N] [--events N] [--chunk N] [--quit] [--faults] "
+                 "[--drive DIR]\n"
+                 "                    [--print]\n"
+                 "  --seed N    seed of the first session (default 1); session i uses N + i\n"
+                 "  --events N  input events in all (default 10000)\n"
+                 "  --chunk N   events per session, each a fresh start of the editor on the\n"
+                 "              same drive (default 1000)\n"
+                 "  --quit      sessions may click Quit (which ends that session)\n"
+                 "  --drive DIR the drive copied for the run (default: the generated one)\n"
+                 "  --print     print the first session's script and run nothing\n");
+    std::exit(status);
 }
 
 long long number(const char* text, long long low, long long high) {
@@ -71,6 +73,10 @@ Settings parse(int argc, char** argv) {
             s.quit = true;
         else if (arg == "--print")
             s.printOnly = true;
+        else if (arg == "--faults")
+            s.faults = true;
+        else if (arg == "--help" || arg == "-h")
+            usage(nullptr, 0);
         else
             usage(("unknown option or missing value: " + arg).c_str());
     }
@@ -104,13 +110,17 @@ int main(int argc, char** argv) {
 
     const std::string rerun = "velko_monkey --seed " + std::to_string(s.seed) + " --events " +
                               std::to_string(s.events) + " --chunk " + std::to_string(s.chunk) +
-                              (s.quit ? " --quit" : "") + " --drive " + s.drive;
+                              (s.quit ? " --quit" : "") + (s.faults ? " --faults" : "") +
+                              " --drive " + s.drive;
     try {
         monkey::ScratchDrive drive(s.drive);
         const std::string scriptPath = (drive.folder() / "session.txt").string();
         auto fail = [&](uint32_t seed, const std::vector<std::string>& problems) {
             drive.keep();
-            std::fprintf(stderr, "velko_monkey: session of seed %u broke an invariant:\n", seed);
+            const std::string faultNote =
+                s.faults ? " (" + monkey::describe(monkey::random_faults(seed)) + ")" : "";
+            std::fprintf(stderr, "velko_monkey: session of seed %u%s broke an invariant:\n", seed,
+                         faultNote.c_str());
             for (const std::string& p : problems) std::fprintf(stderr, "  %s\n", p.c_str());
             std::fprintf(stderr,
                          "  the session's script: %s\n  the drive as it was left: %s\n"
@@ -137,7 +147,9 @@ int main(int argc, char** argv) {
                           "velko_monkey: crashed in the session of seed %u; its script: %s\n"
                           "  reproduce: %s\n",
                           seed, scriptPath.c_str(), rerun.c_str());
-            const monkey::Outcome outcome = monkey::run_editor(drive.drive().string(), script);
+            const monkey::Outcome outcome =
+                monkey::run_editor(drive.drive().string(), script,
+                                   s.faults ? monkey::random_faults(seed) : monkey::DriveFaults{});
             std::vector<std::string> problems = monkey::end_problems(outcome, s.quit);
             const auto more = drive.problems();
             problems.insert(problems.end(), more.begin(), more.end());

@@ -1,5 +1,7 @@
 #include "tools/monkey/monkey_run.h"
 
+#include <random>
+
 #include "editor/editor_state.h"
 #include "editor/panel/main_loop.h"
 #include "editor/velko.h"
@@ -42,7 +44,41 @@ bool in_frames(int n) {
 
 }  // namespace
 
-Outcome run_editor(const std::string& driveRoot, const std::string& script) {
+DriveFaults random_faults(uint32_t seed) {
+    constexpr uint32_t kMaxFaultBytes = 200000;
+    std::mt19937 random(seed ^ 0x5eedfa17u);  // apart from the session's own stream
+    DriveFaults f;
+    switch (random() % 5) {
+        case 0:
+            f.diskFreeBytes = random() % (kMaxFaultBytes + 1);
+            break;
+        case 1:
+            f.failWritesAfter = random() % (kMaxFaultBytes + 1);
+            break;
+        case 2:
+            f.failRenames = true;
+            break;
+        case 3:
+            f.readOnly = true;
+            break;
+        default:
+            break;
+    }
+    return f;
+}
+
+std::string describe(const DriveFaults& f) {
+    if (f.diskFreeBytes >= 0)
+        return "disk full after " + std::to_string(f.diskFreeBytes) + " bytes";
+    if (f.failWritesAfter >= 0)
+        return "writes fail after " + std::to_string(f.failWritesAfter) + " bytes";
+    if (f.failRenames) return "renames fail";
+    if (f.readOnly) return "read-only drive";
+    return "no faults";
+}
+
+Outcome run_editor(const std::string& driveRoot, const std::string& script,
+                   const DriveFaults& faults) {
     host::RunOptions options;
     options.programName = "velko";
     options.backend = host::BackendKind::headless;
@@ -50,6 +86,10 @@ Outcome run_editor(const std::string& driveRoot, const std::string& script) {
     options.currentDir = "\\VELKO\\";
     options.scriptText = script;
     options.echoText = false;
+    options.diskFreeBytes = faults.diskFreeBytes;
+    options.failWritesAfter = faults.failWritesAfter;
+    options.failRenames = faults.failRenames;
+    options.readOnlyDrive = faults.readOnly;
     Outcome outcome;
     outcome.result = host::run(options, [&] {
         // As velko_main, with the end state copied out when the main loop is left.
