@@ -22,7 +22,7 @@ struct Bitmap {
     // Fills columns left..right and rows top..bottom, both ends included.
     void fill(int left, int top, int right, int bottom, uint8_t colour);
     // Fills a region.
-    void fill(const layout::Region& r, uint8_t colour) {
+    void fill(const editor::layout::Region& r, uint8_t colour) {
         fill(r.left, r.top, r.right, r.bottom, colour);
     }
     // Horizontal run from x1 to x2 on row y.

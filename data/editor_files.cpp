@@ -12,9 +12,9 @@ bool write_editor_files(const Output& out) {
     const struct {
         const char* name;
         Bitmap picture;
-    } screens[] = {{layout::kMenuFile, compose_menu()},
-                   {layout::kPanelFile, compose_panel_sheet()},
-                   {layout::kZoominFile, compose_zoomin_sheet()}};
+    } screens[] = {{editor::layout::kMenuFile, compose_menu()},
+                   {editor::layout::kPanelFile, compose_panel_sheet()},
+                   {editor::layout::kZoominFile, compose_zoomin_sheet()}};
     for (const auto& s : screens)
         ok = out.write("VELKO", s.name,
                        formats::encode_raw_screen(palette.data(), s.picture.pixels.data()),

@@ -6,8 +6,8 @@
 namespace datagen {
 namespace {
 
-using namespace layout;
-namespace pb = layout::panel_button;
+using namespace editor::layout;
+namespace pb = editor::layout::panel_button;
 
 constexpr int kTitleStripHeight = 7;
 constexpr Region kPanelArea{0, 0, 319, 199};
@@ -21,10 +21,10 @@ void draw_canvas(Bitmap& b) {
     const Region lattice{kCanvasArea.left - 1, kCanvasArea.top - 1, kCanvasArea.right + 1,
                          kCanvasArea.bottom + 1};
     recessed(b, lattice, kColourGrid);
-    for (int r = 0; r < layout::kFrameSide; ++r)
-        for (int c = 0; c < layout::kFrameSide; ++c) {
-            const int x = kCanvasOrigin.x + layout::kCanvasPitch * c;
-            const int y = kCanvasOrigin.y + layout::kCanvasPitch * r;
+    for (int r = 0; r < editor::layout::kFrameSide; ++r)
+        for (int c = 0; c < editor::layout::kFrameSide; ++c) {
+            const int x = kCanvasOrigin.x + editor::layout::kCanvasPitch * c;
+            const int y = kCanvasOrigin.y + editor::layout::kCanvasPitch * r;
             b.fill(x, y, x + kCanvasCell - 1, y + kCanvasCell - 1, 0);
         }
 }
@@ -37,7 +37,7 @@ void draw_file_list(Bitmap& b) {
     b.hline(l.left - 1, l.right, l.top - 1, kColourShadow);
     b.vline(l.left - 1, l.top - 1, l.bottom + 1, kColourShadow);
     b.hline(l.left, l.right, l.bottom + 1, kColourLightEdge);
-    namespace bb = layout::browser_button;
+    namespace bb = editor::layout::browser_button;
     const auto& buttons = kBrowserButtons;
     arrow_button(b, buttons[bb::kPageUp], Arrow::up, 2);
     arrow_button(b, buttons[bb::kLineUp], Arrow::up);
@@ -49,8 +49,8 @@ void draw_file_list(Bitmap& b) {
 
 void draw_left_column(Bitmap& b) {
     recessed(b,
-             {kPreview.x, kPreview.y, kPreview.x + layout::kFrameSide - 1,
-              kPreview.y + layout::kFrameSide - 1},
+             {kPreview.x, kPreview.y, kPreview.x + editor::layout::kFrameSide - 1,
+              kPreview.y + editor::layout::kFrameSide - 1},
              0);
     icon_button(b, button(pb::kMirrorLeftRight), icons::kMirrorLeftRight);
     icon_button(b, button(pb::kMirrorTopBottom), icons::kMirrorTopBottom);
@@ -95,7 +95,7 @@ void draw_right_column(Bitmap& b) {
     draw_mask(b, icons::kLoop, loop.x + (loop.w - 7) / 2, loop.y + 3, kColourLabel);
     centred_text(b, "Loop", loop.x + 1, loop.x + loop.w - 1, loop.y + 11, kColourLabel);
     // One shadow line under Cancel and Loop, so no light pixel shows between the two.
-    const Rect& cancel = kBrowserButtons[layout::browser_button::kCancel];
+    const Rect& cancel = kBrowserButtons[editor::layout::browser_button::kCancel];
     b.hline(cancel.x + 1, loop.x + loop.w + 1, loop.y + loop.h + 1, kColourShadow);
 
     arrow_button(b, button(pb::kDelayUp), Arrow::up);

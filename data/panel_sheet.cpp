@@ -8,8 +8,8 @@
 namespace datagen {
 namespace {
 
-using namespace layout;
-namespace pe = layout::palette_button;
+using namespace editor::layout;
+namespace pe = editor::layout::palette_button;
 
 constexpr int kCounterLabelGap = 4;  // space between a label and its counter field
 

@@ -9,9 +9,9 @@
 namespace datagen {
 namespace {
 
-using layout::kColourBoxBack;
-using layout::kColourLabel;
-using layout::kColourLightEdge;
+using editor::layout::kColourBoxBack;
+using editor::layout::kColourLabel;
+using editor::layout::kColourLightEdge;
 
 constexpr int kCounterCells = 5;  // a counter field has five cell places
 constexpr int kCellPitch = 5;
@@ -19,7 +19,7 @@ constexpr int kCellWidth = 4;
 constexpr int kCellHeight = 5;
 
 // The raised look in the editor's order: right and bottom first, then top and left.
-void raised_edges(Bitmap& b, const layout::Rect& r) {
+void raised_edges(Bitmap& b, const editor::layout::Rect& r) {
     const int right = r.x + r.w;
     const int bottom = r.y + r.h;
     b.vline(right, r.y, bottom, kColourBoxBack);
@@ -43,7 +43,7 @@ void segments(Bitmap& b, int x, int y, uint8_t mask, uint8_t colour) {
 
 }  // namespace
 
-void raised_button(Bitmap& b, const layout::Rect& r) {
+void raised_button(Bitmap& b, const editor::layout::Rect& r) {
     const int right = r.x + r.w;
     const int bottom = r.y + r.h;
     b.fill(r.x + 1, r.y + 1, right - 1, bottom - 1, kColourFace);
@@ -52,7 +52,7 @@ void raised_button(Bitmap& b, const layout::Rect& r) {
     raised_edges(b, r);
 }
 
-void text_button(Bitmap& b, const layout::Rect& r, std::string_view label) {
+void text_button(Bitmap& b, const editor::layout::Rect& r, std::string_view label) {
     raised_button(b, r);
     const int top = r.y + 1 + (r.h - 1 - kGlyphCapHeight) / 2;
     centred_text(b, label, r.x + 1, r.x + r.w - 1, top, kColourLabel);
@@ -60,7 +60,7 @@ void text_button(Bitmap& b, const layout::Rect& r, std::string_view label) {
     raised_edges(b, r);
 }
 
-void arrow_button(Bitmap& b, const layout::Rect& r, Arrow direction, int count) {
+void arrow_button(Bitmap& b, const editor::layout::Rect& r, Arrow direction, int count) {
     raised_button(b, r);
     const bool vertical = direction == Arrow::up || direction == Arrow::down;
     const int faceW = r.w - 1;
@@ -105,7 +105,8 @@ void arrow_button(Bitmap& b, const layout::Rect& r, Arrow direction, int count) 
     }
 }
 
-void icon_button(Bitmap& b, const layout::Rect& r, const std::vector<std::string_view>& icon) {
+void icon_button(Bitmap& b, const editor::layout::Rect& r,
+                 const std::vector<std::string_view>& icon) {
     raised_button(b, r);
     const int h = static_cast<int>(icon.size());
     int w = 0;
@@ -113,7 +114,7 @@ void icon_button(Bitmap& b, const layout::Rect& r, const std::vector<std::string
     draw_mask(b, icon, r.x + 1 + (r.w - 1 - w) / 2, r.y + 1 + (r.h - 1 - h) / 2, kColourLabel);
 }
 
-void panel_box(Bitmap& b, const layout::Region& r) {
+void panel_box(Bitmap& b, const editor::layout::Region& r) {
     b.fill(r, kColourBoxBack);
     b.hline(r.left, r.right, r.top, kColourLightEdge);
     b.vline(r.left, r.top, r.bottom, kColourLightEdge);
@@ -121,7 +122,7 @@ void panel_box(Bitmap& b, const layout::Region& r) {
     b.vline(r.right, r.top, r.bottom, kColourShadow);
 }
 
-void recessed(Bitmap& b, const layout::Region& r, uint8_t fill) {
+void recessed(Bitmap& b, const editor::layout::Region& r, uint8_t fill) {
     b.fill(r, fill);
     b.hline(r.left - 1, r.right + 1, r.top - 1, kColourShadow);
     b.vline(r.left - 1, r.top - 1, r.bottom + 1, kColourShadow);
@@ -129,7 +130,7 @@ void recessed(Bitmap& b, const layout::Region& r, uint8_t fill) {
     b.vline(r.right + 1, r.top, r.bottom + 1, kColourLightEdge);
 }
 
-void counter_field(Bitmap& b, const layout::CounterPlace& c) {
+void counter_field(Bitmap& b, const editor::layout::CounterPlace& c) {
     const int first = kCounterCells - c.cells;
     recessed(b,
              {static_cast<int16_t>(c.x + kCellPitch * first - 2), static_cast<int16_t>(c.y - 1),
@@ -140,7 +141,7 @@ void counter_field(Bitmap& b, const layout::CounterPlace& c) {
         segments(b, c.x + kCellPitch * p, c.y, 0x7F, static_cast<uint8_t>(c.colour - 1));
 }
 
-void counter_value(Bitmap& b, const layout::CounterPlace& c, int value) {
+void counter_value(Bitmap& b, const editor::layout::CounterPlace& c, int value) {
     counter_field(b, c);
     // Five-cell counters leave the places before the first significant digit unlit.
     int digits = 1;
@@ -149,17 +150,17 @@ void counter_value(Bitmap& b, const layout::CounterPlace& c, int value) {
     int power = 1;
     for (int p = kCounterCells - 1; p >= firstLit; --p) {
         const int digit = value / power % 10;
-        segments(b, c.x + kCellPitch * p, c.y, kDigitMasks[digit], c.colour);
+        segments(b, c.x + kCellPitch * p, c.y, editor::kDigitMasks[digit], c.colour);
         power *= 10;
     }
 }
 
-layout::Region box_region(const layout::BoxPicture& box) {
+editor::layout::Region box_region(const editor::layout::BoxPicture& box) {
     return {box.shown.x, box.shown.y, static_cast<int16_t>(box.shown.x + box.width - 1),
             static_cast<int16_t>(box.shown.y + box.height - 1)};
 }
 
-void place_box(Bitmap& sheet, const Bitmap& screen, const layout::BoxPicture& box) {
+void place_box(Bitmap& sheet, const Bitmap& screen, const editor::layout::BoxPicture& box) {
     sheet.blit(screen, box.shown.x, box.shown.y, box.width, box.height, box.cut.x, box.cut.y);
 }
 

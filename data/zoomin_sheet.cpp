@@ -8,9 +8,9 @@
 namespace datagen {
 namespace {
 
-using namespace layout;
-namespace cb = layout::canvas_button;
-namespace sb = layout::settings_button;
+using namespace editor::layout;
+namespace cb = editor::layout::canvas_button;
+namespace sb = editor::layout::settings_button;
 
 constexpr int kChartColumns = 16;  // the colour chart shows the 240 user colours 16 a row
 constexpr int kChartCell = 4;

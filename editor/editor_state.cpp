@@ -7,6 +7,8 @@
 #include "formats/blocks.h"
 #include "screen/frame_views.h"
 
+namespace editor {
+
 namespace {
 
 constexpr double kPi = 3.14159;  // the tables' own constant, not the exact value
@@ -30,7 +32,7 @@ EditorState::~EditorState() {
         delete[] picture;
 }
 
-EditorState& editor() {
+EditorState& state() {
     return host::CurrentRecord<EditorState>::get("editor");
 }
 
@@ -71,3 +73,5 @@ EditorScope::EditorScope(EditorStart start) {
         clear_animation_blocks(fresh);
     }
 }
+
+}  // namespace editor

@@ -1,6 +1,6 @@
 // The editor-wide state: the animation being edited, the three panel objects, the trig
 // tables, the picture buffers, the two palettes and the configuration. One record, built
-// afresh at every start of the editor and reachable through editor().
+// afresh at every start of the editor and reachable through state().
 #pragma once
 
 #include <array>
@@ -13,6 +13,8 @@
 #include "formats/animation_file.h"
 #include "formats/blocks.h"
 #include "host/current_record.h"
+
+namespace editor {
 
 constexpr int kFrameBlocks = 31;  // block 0 is the clipboard, blocks 1..30 the frames
 constexpr int kClipboardBlock = 0;
@@ -90,7 +92,7 @@ struct EditorState {
 
 // The state of the editor that runs now; prints "no editor is running" and aborts when no
 // EditorScope is open on this thread.
-EditorState& editor();
+EditorState& state();
 
 // Allocates the 31 frame blocks, the undo block and the six picture buffers in that order,
 // without throwing; false when any of them could not be had (the others are kept).
@@ -122,3 +124,5 @@ class EditorScope {
    private:
     host::RecordScope<EditorState> scope_;
 };
+
+}  // namespace editor

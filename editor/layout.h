@@ -11,7 +11,7 @@
 #include "screen/frame_views.h"
 #include "screen/list_scroll.h"
 
-namespace layout {
+namespace editor::layout {
 
 // A button or other clickable area: it covers x..x + w and y..y + h, both edges included, so
 // its drawn frame lies on columns x and x + w and rows y and y + h.
@@ -426,4 +426,4 @@ inline constexpr BoxPicture kPalettePanelPicture{
     Sheet::panel, {0, 90}, 319, 91, {0, kPaletteEditorOffset}};
 inline constexpr BoxPicture kMessageBoxPicture{Sheet::panel, {190, 0}, 109, 39, kMessageBoxAt};
 
-}  // namespace layout
+}  // namespace editor::layout

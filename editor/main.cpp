@@ -6,5 +6,5 @@ int main(int argc, char** argv) {
     defaults.programName = "velko";
     defaults.driveRoot = VELKO_DEFAULT_DRIVE;
     defaults.currentDir = "\\VELKO\\";
-    return host::main_entry(argc, argv, defaults, velko_main);
+    return host::main_entry(argc, argv, defaults, editor::velko_main);
 }

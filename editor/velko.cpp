@@ -8,12 +8,14 @@
 #include "editor/startup/startup_checks.h"
 #include "host/clock.h"
 
+namespace editor {
+
 namespace {
 constexpr uint32_t kChecksShownMs = 5000;  // time to read the check lines
 }  // namespace
 
 void start_velko() {
-    EditorState& e = editor();
+    EditorState& e = state();
     build_trig_tables(e);
     const bool memoryOk = allocate_editor_memory(e);
     run_machine_checks(memoryOk);
@@ -31,3 +33,5 @@ void velko_main() {
     start_velko();
     run_main_loop();
 }
+
+}  // namespace editor

@@ -1,6 +1,8 @@
 // The editor program.
 #pragma once
 
+namespace editor {
+
 // The editor's main routine, from the machine checks to Quit; ends through dos::exit.
 void velko_main();
 
@@ -8,3 +10,5 @@ void velko_main();
 // machine checks, the configuration, the intro and the panel on the screen, in the state of
 // the EditorScope (EditorStart::bare) open on this thread; run_main_loop() follows.
 void start_velko();
+
+}  // namespace editor

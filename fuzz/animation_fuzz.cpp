@@ -11,8 +11,8 @@ namespace {
 
 constexpr int kMaxDelay = 1000;  // ms, the largest delay and speed the editor holds
 
-bool animation_in_range(const Animation& a) {
-    if (a.frameCount < 1 || a.frameCount > kMaxFrames) return false;
+bool animation_in_range(const editor::Animation& a) {
+    if (a.frameCount < 1 || a.frameCount > editor::kMaxFrames) return false;
     if (a.speed > kMaxDelay || (a.loopFlag != 1 && a.loopFlag != -1)) return false;
     for (int i = 1; i <= a.frameCount; ++i)
         if (a.delays[i] > kMaxDelay) return false;
@@ -23,19 +23,19 @@ bool animation_in_range(const Animation& a) {
 
 extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size) {
     static host::TestMachine machine(fuzz::options("\\VELKO\\"));
-    static EditorScope scope;
+    static editor::EditorScope scope;
     fuzz::put_file("VELKO/ANIM/FUZZ.VKA", data, size);
-    EditorState& e = editor();
+    editor::EditorState& e = editor::state();
     size_t length = 0;
-    fuzz::check(
-        read_file_head("\\VELKO\\ANIM\\FUZZ.VKA", e.fileImage.data(), e.fileImage.size(), length),
-        "an existing file reads");
+    fuzz::check(editor::read_file_head("\\VELKO\\ANIM\\FUZZ.VKA", e.fileImage.data(),
+                                       e.fileImage.size(), length),
+                "an existing file reads");
     fuzz::check(length == (size < e.fileImage.size() ? size : e.fileImage.size()),
                 "the whole file, up to the buffer, is read");
     if (formats::animation_file_valid(e.fileImage.data(), length)) {
         formats::AnimationFile file;
         formats::decode_animation(e.fileImage.data(), file);
-        take_animation_file(file, e.animation, e.workingPalette);
+        editor::take_animation_file(file, e.animation, e.workingPalette);
         fuzz::check(animation_in_range(e.animation), "a loaded animation is within its ranges");
     }
     return 0;

@@ -13,28 +13,29 @@
 namespace {
 
 bool usable_directory(const char* dir) {
-    const size_t length = strnlen(dir, kDirBytes);
-    return length > 0 && length <= size_t(kConfigPathMaxChars) && dir[length - 1] == '\\';
+    const size_t length = strnlen(dir, editor::kDirBytes);
+    return length > 0 && length <= size_t(editor::kConfigPathMaxChars) && dir[length - 1] == '\\';
 }
 
 }  // namespace
 
 extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size) {
     static host::TestMachine machine(fuzz::options("\\VELKO\\"));
-    static EditorScope scope;
+    static editor::EditorScope scope;
     fuzz::put_file("VELKO/VELKO.CFG", data, size);
-    editor().config = Config{};
-    read_config();
-    const Config read = editor().config;
+    editor::state().config = editor::Config{};
+    editor::read_config();
+    const editor::Config read = editor::state().config;
     for (const char* dir : {read.palDir, read.animDir, read.pcxDir})
         fuzz::check(usable_directory(dir), "a directory ends in a backslash within 20 characters");
-    fuzz::check(read.mouseSpeed >= kMinMouseSpeed && read.mouseSpeed <= kMaxMouseSpeed,
-                "the mouse speed is one the settings box can set");
+    fuzz::check(
+        read.mouseSpeed >= editor::kMinMouseSpeed && read.mouseSpeed <= editor::kMaxMouseSpeed,
+        "the mouse speed is one the settings box can set");
 
-    write_config();
-    editor().config = Config{};
-    read_config();
-    const Config again = editor().config;
+    editor::write_config();
+    editor::state().config = editor::Config{};
+    editor::read_config();
+    const editor::Config again = editor::state().config;
     fuzz::check(std::strcmp(read.palDir, again.palDir) == 0 &&
                     std::strcmp(read.animDir, again.animDir) == 0 &&
                     std::strcmp(read.pcxDir, again.pcxDir) == 0 &&

@@ -13,21 +13,21 @@
 
 extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size) {
     static host::TestMachine machine(fuzz::options("\\VELKO\\"));
-    static EditorScope scope;
-    EditorState& e = editor();
+    static editor::EditorScope scope;
+    editor::EditorState& e = editor::state();
     uint8_t panelColours[formats::kPaletteUserBytesAt];
     std::memcpy(panelColours, e.workingPalette, sizeof panelColours);
 
     fuzz::put_file("VELKO/PAL/FUZZ.PAL", data, size);
     uint8_t bytes[formats::kPaletteFileBytes];
     size_t length = 0;
-    if (read_file_head("\\VELKO\\PAL\\FUZZ.PAL", bytes, sizeof bytes, length) &&
+    if (editor::read_file_head("\\VELKO\\PAL\\FUZZ.PAL", bytes, sizeof bytes, length) &&
         length >= formats::kPaletteFileBytes)
         formats::put_user_colours(formats::decode_palette(bytes), e.workingPalette);
 
     fuzz::put_file("VELKO/PCX/FUZZ.PCX", data, size);
     uint8_t tail[formats::kPcxUserTailBytes];
-    const bool tailRead = read_file_tail("\\VELKO\\PCX\\FUZZ.PCX", tail, sizeof tail);
+    const bool tailRead = editor::read_file_tail("\\VELKO\\PCX\\FUZZ.PCX", tail, sizeof tail);
     fuzz::check(tailRead == (size >= sizeof tail), "the tail reads exactly when the file holds it");
     if (tailRead) {
         fuzz::check(std::memcmp(tail, data + size - sizeof tail, sizeof tail) == 0,

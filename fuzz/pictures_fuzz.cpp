@@ -23,14 +23,15 @@ constexpr uint16_t kTextColour = 1;
 constexpr uint8_t kFirstGlyph = 33, kLastGlyph = 127;
 
 // Draws every glyph in names of eight, the way file names appear in the message box.
-void draw_all_glyphs(const PanelUi& ui) {
+void draw_all_glyphs(const editor::PanelUi& ui) {
     char name[kNameChars + 1] = {};
     int n = 0;
     for (int c = kFirstGlyph; c <= kLastGlyph; ++c) {
         name[n++] = static_cast<char>(c);
         if (n == kNameChars || c == kLastGlyph) {
             name[n] = '\0';
-            draw_text(ui, name, layout::kMessageName.x, layout::kMessageName.y, kTextColour);
+            editor::draw_text(ui, name, editor::layout::kMessageName.x,
+                              editor::layout::kMessageName.y, kTextColour);
             n = 0;
         }
     }
@@ -55,14 +56,15 @@ extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size) {
     host::bios::set_video_mode(host::kGraphicsMode);
     screen::load_screen_file("FUZZ.RZ1", palette);
 
-    static const std::string font = fuzz::read_host_file(fuzz::drive_root() / "VELKO" / kFontFile);
-    fuzz::put_file(std::string("VELKO/") + kFontFile, data, size);
+    static const std::string font =
+        fuzz::read_host_file(fuzz::drive_root() / "VELKO" / editor::kFontFile);
+    fuzz::put_file(std::string("VELKO/") + editor::kFontFile, data, size);
     {
-        const PanelUi ui;
+        const editor::PanelUi ui;
         draw_all_glyphs(ui);
     }
-    fuzz::put_file(std::string("VELKO/") + kFontFile, reinterpret_cast<const uint8_t*>(font.data()),
-                   font.size());
+    fuzz::put_file(std::string("VELKO/") + editor::kFontFile,
+                   reinterpret_cast<const uint8_t*>(font.data()), font.size());
     fuzz::check(machine->files.open_count() == 0, "every file is closed again");
     return 0;
 }

@@ -13,13 +13,13 @@ extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size) {
     static host::TestMachine machine(fuzz::options("\\VELKO\\"));
     fuzz::put_file("VELKO/FUZZ.WAV", data, size);
     try {
-        play_wave_file("FUZZ.WAV");
+        editor::play_wave_file("FUZZ.WAV");
     } catch (const host::ProgramExit&) {
         fuzz::check(false, "an existing file never ends the program");
     }
     fuzz::check(machine->files.open_count() == 0, "the file is closed again");
     for (const auto& piece : machine->sound.played)
-        fuzz::check(!piece.samples.empty() && piece.samples.size() <= kMaxPieceBytes,
+        fuzz::check(!piece.samples.empty() && piece.samples.size() <= editor::kMaxPieceBytes,
                     "every transfer plays 1..65000 bytes");
     // The card's record of what it played would otherwise grow with every input.
     machine->sound.played.clear();

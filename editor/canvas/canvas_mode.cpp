@@ -15,6 +15,8 @@
 #include "screen/frame_views.h"
 #include "screen/pixels.h"
 
+namespace editor {
+
 namespace {
 
 namespace button = layout::canvas_button;
@@ -35,11 +37,11 @@ struct Pass {
 };
 
 Animation& anim() {
-    return editor().animation;
+    return state().animation;
 }
 
 PanelUi& ui() {
-    return editor().panelUi;
+    return state().panelUi;
 }
 
 void draw(const layout::CounterPlace& place, int value) {
@@ -137,7 +139,7 @@ bool act(CanvasMode& mode, int i, bool left) {
     if (i == button::kDone) {
         // The press has hidden the pointer already; it stays hidden for the caller.
         close_box_picture(layout::kCanvasMenuPicture);
-        screen::read_dac_block(editor().workingPalette);
+        screen::read_dac_block(state().workingPalette);
         return false;
     }
     write_dac_components(mode.colour, mode.red, mode.green, mode.blue);
@@ -160,7 +162,7 @@ void enter(CanvasMode& mode) {
     grab_preview(current_frame_block());
     grab_preview(a.undoBlock);
     a.rotationAngle = 0;
-    open_box_picture(layout::kCanvasMenuPicture, editor().pictures.canvasMenu);
+    open_box_picture(layout::kCanvasMenuPicture, state().pictures.canvasMenu);
     mode.colour = kFirstUserColour;
     read_components(mode);
     draw_components(mode);
@@ -189,3 +191,5 @@ void run_canvas_mode() {
                 return;
     }
 }
+
+}  // namespace editor

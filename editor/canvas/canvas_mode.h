@@ -2,5 +2,9 @@
 // stepping their components.
 #pragma once
 
+namespace editor {
+
 // Runs the zoomed canvas until its menu's exit; grabs the preview into the current frame.
 void run_canvas_mode();
+
+}  // namespace editor

@@ -4,6 +4,8 @@
 #include "host/bios.h"
 #include "screen/dac_block.h"
 
+namespace editor {
+
 namespace {
 constexpr uint8_t kLastPanelColour = 15;
 }  // namespace
@@ -48,3 +50,5 @@ void write_dac_components(int colour, int8_t& red, int8_t& green, int8_t& blue) 
 bool pickable_colour(uint8_t colour) {
     return colour == 0 || colour > kLastPanelColour;
 }
+
+}  // namespace editor

@@ -7,6 +7,8 @@
 
 #include "formats/blocks.h"
 
+namespace editor {
+
 constexpr int16_t kFirstUserColour = 16;  // entries 1..15 belong to the panel
 constexpr int16_t kLastColour = 255;
 constexpr int8_t kMaxComponent = formats::kMaxComponent;  // DAC components are 6-bit
@@ -36,3 +38,5 @@ void write_dac_components(int colour, int8_t& red, int8_t& green, int8_t& blue);
 
 // True for colours the right button may pick: 0 and the user colours above 15.
 bool pickable_colour(uint8_t colour);
+
+}  // namespace editor

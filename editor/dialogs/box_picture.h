@@ -7,8 +7,12 @@
 
 #include "editor/layout.h"
 
+namespace editor {
+
 // Keeps what `box` covers at its shown place in the save-under buffer, then shows
 // `picture` (a SavedRect buffer cut at start-up) there.
 void open_box_picture(const layout::BoxPicture& box, const uint8_t* picture);
 // Puts back what `box` covered, from the save-under buffer.
 void close_box_picture(const layout::BoxPicture& box);
+
+}  // namespace editor

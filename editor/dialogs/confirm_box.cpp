@@ -7,9 +7,11 @@
 #include "editor/panel/mouse_layer.h"
 #include "editor/panel/panel_text.h"
 
+namespace editor {
+
 void open_confirm_box(const char* heading, const char* line1, const char* line2,
                       const char* line3) {
-    EditorState& e = editor();
+    EditorState& e = state();
     open_box_picture(layout::kConfirmBoxPicture, e.pictures.confirmBox);
     draw_text(e.panelUi, heading, layout::kConfirmHeading.x, layout::kConfirmHeading.y,
               layout::kColourHeading);
@@ -20,10 +22,12 @@ void open_confirm_box(const char* heading, const char* line1, const char* line2,
 }
 
 bool confirm_box_answer() {
-    return ask_yes_no(editor().dialogUi, layout::kConfirmBoxAt.x, layout::kConfirmBoxAt.y);
+    return ask_yes_no(state().dialogUi, layout::kConfirmBoxAt.x, layout::kConfirmBoxAt.y);
 }
 
 void close_confirm_box() {
-    mouse_hide(editor().panelUi);
+    mouse_hide(state().panelUi);
     close_box_picture(layout::kConfirmBoxPicture);
 }
+
+}  // namespace editor

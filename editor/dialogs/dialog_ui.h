@@ -6,6 +6,8 @@
 
 #include "editor/panel/panel_ui.h"
 
+namespace editor {
+
 // The palette editor's working values, set afresh every time the editor opens.
 struct PaletteEditorState {
     int16_t currentColour = 16;  // colour being edited, 16..255
@@ -18,3 +20,5 @@ struct PaletteEditorState {
 
 // The PanelUi of the Yes/No box and the palette editor, carrying the palette editor's state.
 class DialogUi : public PanelUi, public PaletteEditorState {};
+
+}  // namespace editor

@@ -7,8 +7,10 @@
 #include "editor/panel/mouse_layer.h"
 #include "editor/panel/panel_text.h"
 
+namespace editor {
+
 void open_message_box() {
-    open_box_picture(layout::kMessageBoxPicture, editor().pictures.messageBox);
+    open_box_picture(layout::kMessageBoxPicture, state().pictures.messageBox);
 }
 
 void close_message_box() {
@@ -16,20 +18,20 @@ void close_message_box() {
 }
 
 void draw_box_message(const char* text, uint8_t colour) {
-    draw_text(editor().panelUi, text, layout::kMessageTitle.x, layout::kMessageTitle.y, colour);
+    draw_text(state().panelUi, text, layout::kMessageTitle.x, layout::kMessageTitle.y, colour);
 }
 
 void draw_box_name(const char* name, uint8_t colour) {
-    draw_text(editor().panelUi, name, layout::kMessageName.x, layout::kMessageName.y, colour);
+    draw_text(state().panelUi, name, layout::kMessageName.x, layout::kMessageName.y, colour);
 }
 
 void draw_box_label(const char* label) {
-    draw_text(editor().panelUi, label, layout::kMessageExtension.x, layout::kMessageExtension.y,
+    draw_text(state().panelUi, label, layout::kMessageExtension.x, layout::kMessageExtension.y,
               layout::kColourLabel);
 }
 
 void wait_box_click() {
-    PanelUi& ui = editor().panelUi;
+    PanelUi& ui = state().panelUi;
     wait_click(ui);
     do mouse_read(ui);
     while ((ui.mouseState.buttons & kLeftButton) != 0);
@@ -42,3 +44,5 @@ bool ask_overwrite() {
     close_confirm_box();
     return yes;
 }
+
+}  // namespace editor

@@ -3,6 +3,8 @@
 
 #include <cstdint>
 
+namespace editor {
+
 // Keeps what the box covers in the save-under buffer and shows the empty box picture.
 void open_message_box();
 // Puts back what the box covered.
@@ -18,3 +20,5 @@ void wait_box_click();
 // Shows the warning that a file is about to be overwritten; true when the user says Yes.
 // Returns with the pointer hidden and the covered area put back.
 bool ask_overwrite();
+
+}  // namespace editor

@@ -6,6 +6,8 @@
 #include "editor/panel/panel_text.h"
 #include "host/dos.h"
 
+namespace editor {
+
 namespace {
 
 constexpr char kCursor = '_';
@@ -152,3 +154,5 @@ bool enter_path(PanelUi& ui, int16_t x, int16_t y, int lastColumn) {
         }
     }
 }
+
+}  // namespace editor

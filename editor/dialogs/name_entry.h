@@ -6,6 +6,8 @@
 #include "editor/layout.h"
 #include "editor/panel/panel_ui.h"
 
+namespace editor {
+
 constexpr int kNameMaxChars = 8;   // a DOS base name
 constexpr int kPathMaxTyped = 19;  // characters the user can type into a path
 constexpr int kPathMaxChars = 20;  // a path with its closing backslash
@@ -20,3 +22,5 @@ void enter_name(PanelUi& ui, int16_t x, int16_t y);
 // column `lastColumn` (the end of the settings box's fields unless told otherwise).
 bool enter_path(PanelUi& ui, int16_t x, int16_t y,
                 int lastColumn = layout::kSettingsFieldLastColumn);
+
+}  // namespace editor

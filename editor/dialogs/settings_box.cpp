@@ -9,6 +9,8 @@
 #include "editor/panel/mouse_layer.h"
 #include "editor/panel/panel_text.h"
 
+namespace editor {
+
 namespace {
 
 namespace button = layout::settings_button;
@@ -23,11 +25,11 @@ size_t text_bytes(const char* text) {
 }
 
 void draw_dir(const char* dir, const layout::Point& at) {
-    draw_text(editor().panelUi, dir, at.x, at.y, layout::kColourLabel);
+    draw_text(state().panelUi, dir, at.x, at.y, layout::kColourLabel);
 }
 
 void draw_dirs() {
-    const Config& c = editor().config;
+    const Config& c = state().config;
     draw_dir(c.palDir, layout::kSettingsPalDirText);
     draw_dir(c.animDir, layout::kSettingsAnimDirText);
     draw_dir(c.pcxDir, layout::kSettingsPcxDirText);
@@ -35,7 +37,7 @@ void draw_dirs() {
 
 // Lets the user edit `dir` in place at `at`; Escape keeps the old text.
 void edit_dir(char* dir, const layout::Point& at) {
-    PanelUi& ui = editor().panelUi;
+    PanelUi& ui = state().panelUi;
     std::memcpy(ui.textBuffer, dir, kDirBytes);
     ui.textBuffer[kDirBytes - 1] = '\0';
     // The edited text replaces the directory up to and with its terminator.
@@ -46,21 +48,21 @@ void edit_dir(char* dir, const layout::Point& at) {
 // Steps the speed up while it is below `below`, or down while it is above `above`, then
 // gives it to the driver whether or not it changed.
 void step_speed_up(int16_t step, int16_t below) {
-    int16_t& speed = editor().config.mouseSpeed;
+    int16_t& speed = state().config.mouseSpeed;
     if (speed < below) speed = static_cast<int16_t>(speed + step);
-    mouse_set_speed(editor().panelUi, speed);
+    mouse_set_speed(state().panelUi, speed);
 }
 
 void step_speed_down(int16_t step, int16_t above) {
-    int16_t& speed = editor().config.mouseSpeed;
+    int16_t& speed = state().config.mouseSpeed;
     if (speed > above) speed = static_cast<int16_t>(speed - step);
-    mouse_set_speed(editor().panelUi, speed);
+    mouse_set_speed(state().panelUi, speed);
 }
 
 // Runs button i for mouse mask b (1 left, 2 right); true when the box closes.
 bool run_button(int i, uint16_t b) {
     const bool left = b == kLeftButton;
-    Config& c = editor().config;
+    Config& c = state().config;
     switch (i) {
         case button::kSpeedUp:
             if (left)
@@ -95,7 +97,7 @@ bool run_button(int i, uint16_t b) {
 }  // namespace
 
 void settings_box() {
-    PanelUi& ui = editor().panelUi;
+    PanelUi& ui = state().panelUi;
     draw_dirs();
     mouse_show(ui);
     for (;;) {
@@ -111,3 +113,5 @@ void settings_box() {
         }
     }
 }
+
+}  // namespace editor

@@ -3,6 +3,8 @@
 
 #include <cstdint>
 
+namespace editor {
+
 constexpr int16_t kMinMouseSpeed = 4;
 constexpr int16_t kMaxMouseSpeed = 100;
 
@@ -10,3 +12,5 @@ constexpr int16_t kMaxMouseSpeed = 100;
 // returns with the pointer hidden. Speed changes reach the driver at once, directory
 // changes stay in memory until a confirmed Quit writes them.
 void settings_box();
+
+}  // namespace editor

@@ -4,6 +4,8 @@
 #include "editor/panel/button_press.h"
 #include "editor/panel/mouse_layer.h"
 
+namespace editor {
+
 bool ask_yes_no(PanelUi& ui, int16_t x, int16_t y) {
     const layout::Rect buttons[2] = {layout::moved(layout::kConfirmYesOffset, {x, y}),
                                      layout::moved(layout::kConfirmNoOffset, {x, y})};
@@ -19,3 +21,5 @@ bool ask_yes_no(PanelUi& ui, int16_t x, int16_t y) {
         }
     }
 }
+
+}  // namespace editor

@@ -10,24 +10,26 @@
 #include "editor/panel/button_look.h"
 #include "screen/dac_block.h"
 
+namespace editor {
+
 namespace {
 
 FileKind save_kind() {
-    return {"Save animation", "VKA", editor().config.animDir, ".VKA", "Animation saved!"};
+    return {"Save animation", "VKA", state().config.animDir, ".VKA", "Animation saved!"};
 }
 
 FileKind load_kind() {
-    return {"Load animation", "VKA", editor().config.animDir, ".VKA", "Animation loaded!"};
+    return {"Load animation", "VKA", state().config.animDir, ".VKA", "Animation loaded!"};
 }
 
 size_t encode_current_animation(uint8_t* out) {
-    return formats::encode_animation(to_animation_file(editor().animation, editor().workingPalette),
+    return formats::encode_animation(to_animation_file(state().animation, state().workingPalette),
                                      out);
 }
 
 // Checks the whole file before taking anything from it, so a bad file changes nothing.
 bool read_animation(const char* path) {
-    EditorState& e = editor();
+    EditorState& e = state();
     uint8_t* bytes = e.fileImage.data();
     size_t length = 0;
     if (!read_file_head(path, bytes, e.fileImage.size(), length)) return false;
@@ -42,7 +44,7 @@ bool read_animation(const char* path) {
 // The loop button stays sunken while the animation loops.
 void draw_loop_button() {
     const layout::Rect& loop = layout::kPanelButtons[layout::panel_button::kLoop];
-    if (editor().animation.loopFlag > 0)
+    if (state().animation.loopFlag > 0)
         draw_raised(loop);
     else
         draw_pressed(loop);
@@ -50,7 +52,7 @@ void draw_loop_button() {
 
 // Frame 1 becomes current, in the preview, on the canvas and in the undo block.
 void show_first_frame() {
-    Animation& a = editor().animation;
+    Animation& a = state().animation;
     a.currentFrame = 1;
     show_block(1);
     grab_preview(a.undoBlock);
@@ -67,9 +69,11 @@ void load_animation() {
     char path[kPathBytes];
     if (begin_load_dialog(kind, path)) {
         show_load_result(kind, read_animation(path));
-        screen::set_dac_block(editor().workingPalette);
+        screen::set_dac_block(state().workingPalette);
         draw_loop_button();
         end_load_dialog();
     }
     show_first_frame();
 }
+
+}  // namespace editor

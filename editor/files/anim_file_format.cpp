@@ -6,6 +6,8 @@
 #include "editor/frames/frame_commands.h"
 #include "formats/blocks.h"
 
+namespace editor {
+
 namespace {
 constexpr int8_t kLoop = -1;
 constexpr int8_t kOnce = 1;
@@ -39,3 +41,5 @@ void copy_user_colours(const uint8_t* from, uint8_t* to) {
     std::memcpy(to + formats::kPaletteUserBytesAt, from + formats::kPaletteUserBytesAt,
                 kPaletteRefreshEnd - formats::kPaletteUserBytesAt);
 }
+
+}  // namespace editor

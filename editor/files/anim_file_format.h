@@ -9,6 +9,8 @@
 #include "formats/animation_file.h"
 #include "formats/file_header.h"
 
+namespace editor {
+
 constexpr size_t kPaletteRefreshEnd = 768;  // loads copy bytes 45..767 to the reference palette
 
 // The file content of `anim` (frames 1..frameCount) with the user colours of the Palette
@@ -21,3 +23,5 @@ void take_animation_file(const formats::AnimationFile& file, Animation& anim, ui
 // Copies bytes 45..767 of the Palette block `from` into `to`: how loaded colours become
 // the palette editor's revert target.
 void copy_user_colours(const uint8_t* from, uint8_t* to);
+
+}  // namespace editor

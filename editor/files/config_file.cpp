@@ -9,6 +9,8 @@
 #include "editor/panel/mouse_layer.h"
 #include "host/dos.h"
 
+namespace editor {
+
 namespace {
 
 static_assert(kDirBytes == formats::kConfigDirBytes);
@@ -28,12 +30,12 @@ formats::ConfigFile to_file(const Config& c) {
 // contents. Failures go unnoticed, as the configuration has no place to report them.
 void store_values() {
     uint8_t bytes[formats::kConfigBytes];
-    const size_t length = formats::encode_config(to_file(editor().config), bytes);
+    const size_t length = formats::encode_config(to_file(state().config), bytes);
     store_file(formats::kConfigFileName, bytes, length);
 }
 
 void read_values(uint16_t handle) {
-    Config& c = editor().config;
+    Config& c = state().config;
     uint8_t bytes[formats::kConfigBytes];
     uint16_t done = 0;
     host::dos::read(handle, bytes, formats::kConfigBytes, done);
@@ -76,9 +78,11 @@ void read_config() {
     } else {
         store_values();
     }
-    mouse_set_speed(editor().panelUi, editor().config.mouseSpeed);
+    mouse_set_speed(state().panelUi, state().config.mouseSpeed);
 }
 
 void write_config() {
     store_values();
 }
+
+}  // namespace editor

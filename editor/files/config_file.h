@@ -3,6 +3,8 @@
 
 #include "formats/config_file.h"
 
+namespace editor {
+
 constexpr int kConfigPathMaxChars = 20;  // the longest path the editor itself writes
 
 // Reads the settings into the editor's configuration (creating the file with the current
@@ -17,3 +19,5 @@ void write_config();
 // backslash (the rest of the field zeroed); a shorter one without a final backslash
 // (hand-edited, or empty) gets one, as a path typed in the settings box does.
 void mend_config_path(char* field);
+
+}  // namespace editor

@@ -2,6 +2,8 @@
 
 #include "editor/layout.h"
 
+namespace editor {
+
 FileBrowser::FileBrowser() {
     for (int i = 0; i < kBrowserButtons; ++i) {
         const auto& b = layout::kBrowserButtons[i];
@@ -11,3 +13,5 @@ FileBrowser::FileBrowser() {
         buttonHeight[i] = b.h;
     }
 }
+
+}  // namespace editor

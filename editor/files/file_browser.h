@@ -6,6 +6,8 @@
 #include "editor/layout.h"
 #include "editor/panel/panel_ui.h"
 
+namespace editor {
+
 constexpr int kBrowserEntries = 512;   // room of the list
 constexpr int kBrowserMaxNames = 500;  // names taken from a search: twelve blank rows of margin
 constexpr int kBrowserNameBytes = 9;   // base name up to 8 characters and its terminator
@@ -28,3 +30,5 @@ class FileBrowser : public PanelUi {
     int16_t buttonWidth[kBrowserButtons] = {};
     int16_t buttonHeight[kBrowserButtons] = {};
 };
+
+}  // namespace editor

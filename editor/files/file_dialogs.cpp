@@ -8,6 +8,8 @@
 #include "editor/layout.h"
 #include "screen/dac_block.h"
 
+namespace editor {
+
 namespace {
 
 constexpr const char* kCannotOpen = "Cannot Open File!";
@@ -17,7 +19,7 @@ constexpr char kWildcard[] = "*";
 }  // namespace
 
 void run_save_dialog(const FileKind& kind, FileEncoder encode) {
-    EditorState& e = editor();
+    EditorState& e = state();
     char path[kPathBytes];
     for (;;) {
         open_message_box();
@@ -53,7 +55,7 @@ void run_save_dialog(const FileKind& kind, FileEncoder encode) {
 }
 
 bool begin_load_dialog(const FileKind& kind, char* path) {
-    EditorState& e = editor();
+    EditorState& e = state();
     char pattern[kPathBytes];
     build_path(pattern, kind.directory, kWildcard, kind.extension);
     browse_files(e.fileBrowser, pattern);
@@ -83,3 +85,5 @@ void end_load_dialog() {
     wait_box_click();
     close_message_box();
 }
+
+}  // namespace editor

@@ -5,6 +5,8 @@
 #include <cstddef>
 #include <cstdint>
 
+namespace editor {
+
 // What tells one file command's dialogue from another's.
 struct FileKind {
     const char* title;      // "Save animation", "Load Palette", ...
@@ -33,3 +35,5 @@ bool begin_load_dialog(const FileKind& kind, char* path);
 void show_load_result(const FileKind& kind, bool loaded);
 // Waits for the dismissing click and closes the box.
 void end_load_dialog();
+
+}  // namespace editor

@@ -10,6 +10,8 @@
 #include "host/dos.h"
 #include "screen/list_scroll.h"
 
+namespace editor {
+
 namespace {
 
 constexpr int kPageUpRows = 12;    // page up moves back by up to twelve rows
@@ -129,7 +131,7 @@ void run_file_list(FileBrowser& browser) {
 
 void browse_files(FileBrowser& browser, const char* pattern) {
     std::memset(browser.names, 0, sizeof browser.names);
-    editor().selectedName[0] = '\0';
+    state().selectedName[0] = '\0';
     browser.count = 0;
     host::dos::FindData found;
     for (uint16_t status = host::dos::find_first(pattern, kNormalFiles, found);
@@ -147,5 +149,7 @@ void browse_files(FileBrowser& browser, const char* pattern) {
     browser.windowEnd = layout::kListRows;
     run_file_list(browser);
     if (browser.result == 1)
-        std::memcpy(editor().selectedName, browser.names[top_entry(browser)], kBrowserNameBytes);
+        std::memcpy(state().selectedName, browser.names[top_entry(browser)], kBrowserNameBytes);
 }
+
+}  // namespace editor

@@ -3,6 +3,8 @@
 
 #include "editor/files/file_browser.h"
 
+namespace editor {
+
 // Lists the normal files matching `pattern` (a DOS path with wildcards) by base name, in
 // the order DOS finds them (at most 500), lets the user pick one, and leaves the chosen
 // base name in selectedName ("" on Cancel or when the list is empty).
@@ -14,3 +16,5 @@ void run_file_list(FileBrowser& browser);
 void scroll_in_below(FileBrowser& browser, const char* name);
 // Scrolls `name` into the top row, moving the list down one row.
 void scroll_in_above(FileBrowser& browser, const char* name);
+
+}  // namespace editor

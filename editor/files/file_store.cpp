@@ -4,6 +4,8 @@
 
 #include "host/dos.h"
 
+namespace editor {
+
 namespace {
 
 namespace dos = host::dos;
@@ -108,3 +110,5 @@ void build_path(char* path, const char* dir, const char* name, const char* exten
         for (const char* c = part; *c != '\0' && n + 1 < size_t(kPathBytes); ++c) path[n++] = *c;
     path[n] = '\0';
 }
+
+}  // namespace editor

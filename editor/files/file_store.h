@@ -4,6 +4,8 @@
 #include <cstddef>
 #include <cstdint>
 
+namespace editor {
+
 // How a write of a whole file ended.
 enum class StoreResult : uint8_t {
     stored,        // the new file is complete under its name
@@ -28,3 +30,5 @@ bool read_file_head(const char* path, uint8_t* buffer, size_t capacity, size_t& 
 bool read_file_tail(const char* path, uint8_t* buffer, size_t count);
 // Builds `dir` + `name` + `extension` into `path` (kPathBytes), cut short if too long.
 void build_path(char* path, const char* dir, const char* name, const char* extension);
+
+}  // namespace editor

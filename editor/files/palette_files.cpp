@@ -9,15 +9,17 @@
 #include "formats/pcx_palette.h"
 #include "screen/dac_block.h"
 
+namespace editor {
+
 namespace {
 
 size_t encode_working_palette(uint8_t* out) {
-    return formats::encode_palette(formats::user_colours_of(editor().workingPalette), out);
+    return formats::encode_palette(formats::user_colours_of(state().workingPalette), out);
 }
 
 // Loaded colours become the palette editor's revert target.
 void refresh_reference_palette() {
-    copy_user_colours(editor().workingPalette, editor().referencePalette);
+    copy_user_colours(state().workingPalette, state().referencePalette);
 }
 
 // A file too short to hold all 240 colours is refused and changes nothing.
@@ -26,43 +28,45 @@ bool read_palette_file(const char* path) {
     size_t length = 0;
     if (!read_file_head(path, bytes, sizeof bytes, length) || length < formats::kPaletteFileBytes)
         return false;
-    formats::put_user_colours(formats::decode_palette(bytes), editor().workingPalette);
+    formats::put_user_colours(formats::decode_palette(bytes), state().workingPalette);
     return true;
 }
 
 bool read_pcx_palette(const char* path) {
     uint8_t tail[formats::kPcxUserTailBytes];
     if (!read_file_tail(path, tail, sizeof tail)) return false;
-    formats::put_user_colours(formats::decode_pcx_colours(tail), editor().workingPalette);
+    formats::put_user_colours(formats::decode_pcx_colours(tail), state().workingPalette);
     return true;
 }
 
 }  // namespace
 
 void save_palette() {
-    const FileKind kind{"Save Palette", "PAL", editor().config.palDir, ".PAL", "Palette saved!"};
+    const FileKind kind{"Save Palette", "PAL", state().config.palDir, ".PAL", "Palette saved!"};
     run_save_dialog(kind, encode_working_palette);
 }
 
 void load_palette() {
-    const FileKind kind{"Load Palette", "PAL", editor().config.palDir, ".PAL", "Palette Loaded!"};
+    const FileKind kind{"Load Palette", "PAL", state().config.palDir, ".PAL", "Palette Loaded!"};
     char path[kPathBytes];
     if (!begin_load_dialog(kind, path)) return;
     const bool loaded = read_palette_file(path);
     show_load_result(kind, loaded);
-    screen::set_dac_block(editor().workingPalette);
+    screen::set_dac_block(state().workingPalette);
     if (loaded) refresh_reference_palette();
     end_load_dialog();
 }
 
 void load_pcx_palette() {
-    const FileKind kind{"Import Palette", "PCX", editor().config.pcxDir, ".PCX",
+    const FileKind kind{"Import Palette", "PCX", state().config.pcxDir, ".PCX",
                         "Palette Imported!"};
     char path[kPathBytes];
     if (!begin_load_dialog(kind, path)) return;
     const bool loaded = read_pcx_palette(path);
     if (loaded) refresh_reference_palette();
     show_load_result(kind, loaded);
-    screen::set_dac_block(editor().workingPalette);
+    screen::set_dac_block(state().workingPalette);
     end_load_dialog();
 }
+
+}  // namespace editor

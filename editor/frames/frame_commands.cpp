@@ -12,12 +12,14 @@
 #include "editor/panel/panel_text.h"
 #include "screen/frame_views.h"
 
+namespace editor {
+
 namespace {
 
 constexpr int8_t kRotationStep = 2;  // degrees per tick of the free rotation
 
 Animation& anim() {
-    return editor().animation;
+    return state().animation;
 }
 
 uint8_t* block(int i) {
@@ -151,7 +153,7 @@ void reset_rotation() {
 }
 
 void open_settings() {
-    open_box_picture(layout::kSettingsBoxPicture, editor().pictures.settingsBox);
+    open_box_picture(layout::kSettingsBoxPicture, state().pictures.settingsBox);
     settings_box();
     close_box_picture(layout::kSettingsBoxPicture);
 }
@@ -162,3 +164,5 @@ void rotate_clockwise() {
 void rotate_anticlockwise() {
     rotate_free(static_cast<int8_t>(-kRotationStep));
 }
+
+}  // namespace editor

@@ -5,6 +5,8 @@
 
 #include <cstdint>
 
+namespace editor {
+
 constexpr uint16_t kMaxDelay = 1000;  // ms, for delays and speed alike
 
 // Adds `step` when the result stays at or below `limit`; otherwise leaves `value`.
@@ -56,3 +58,5 @@ void open_settings();
 // The two free-rotation buttons: +2 and -2 degrees while held.
 void rotate_clockwise();
 void rotate_anticlockwise();
+
+}  // namespace editor

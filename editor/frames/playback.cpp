@@ -8,8 +8,10 @@
 #include "editor/panel/mouse_layer.h"
 #include "host/clock.h"
 
+namespace editor {
+
 void play_animation() {
-    EditorState& e = editor();
+    EditorState& e = state();
     const Animation& a = e.animation;
     const int last = a.frameCount < kMaxFrames ? a.frameCount : kMaxFrames;
     bool stopped = false;
@@ -27,3 +29,5 @@ void play_animation() {
     } while (!stopped && a.loopFlag < 0);
     show_block(a.currentFrame);
 }
+
+}  // namespace editor

@@ -10,8 +10,10 @@
 #include "formats/blocks.h"
 #include "screen/frame_views.h"
 
+namespace editor {
+
 void insert_frame() {
-    Animation& a = editor().animation;
+    Animation& a = state().animation;
     if (a.frameCount >= kMaxFrames) return;  // no block behind the last one to move into
     ++a.frameCount;
     for (int i = a.frameCount; i > a.currentFrame; --i) {
@@ -24,7 +26,7 @@ void insert_frame() {
 }
 
 void delete_frame() {
-    Animation& a = editor().animation;
+    Animation& a = state().animation;
     if (a.frameCount <= 1) return;  // an animation keeps at least one frame
     --a.frameCount;
     // The block after the new last frame keeps its picture and delay.
@@ -34,3 +36,5 @@ void delete_frame() {
     }
     show_block(a.currentFrame);
 }
+
+}  // namespace editor

@@ -10,6 +10,8 @@
 #include "editor/frames/frame_commands.h"
 #include "formats/blocks.h"
 
+namespace editor {
+
 namespace {
 
 constexpr int kSide = formats::kFrameSide;
@@ -21,7 +23,7 @@ uint8_t& pixel(uint8_t* block, int row, int column) {
 }
 
 void show_current() {
-    show_block(editor().animation.currentFrame);
+    show_block(state().animation.currentFrame);
 }
 
 }  // namespace
@@ -87,3 +89,5 @@ void turn_quarter() {
         for (int i = 0; i < kSide; ++i) pixel(b, i, kLast - k) = pixel(old, k, i);
     show_current();
 }
+
+}  // namespace editor

@@ -2,6 +2,8 @@
 // works on block currentFrame of the animation and shows it.
 #pragma once
 
+namespace editor {
+
 // Turns the current frame a quarter turn.
 void turn_quarter();
 // Rolls the current frame's picture one pixel, wrapping around.
@@ -12,3 +14,5 @@ void roll_down();
 // Mirrors the current frame.
 void mirror_left_right();
 void mirror_top_bottom();
+
+}  // namespace editor

@@ -9,6 +9,8 @@
 #include "screen/frame_views.h"
 #include "screen/pixels.h"
 
+namespace editor {
+
 namespace {
 
 constexpr int kLow = -14;  // frame offsets from the centre pixel (14, 14)
@@ -30,7 +32,7 @@ int16_t step_angle(int16_t angle, int8_t step) {
 }
 
 void draw_rotated(const uint8_t* frame, int16_t angle) {
-    const EditorState& e = editor();
+    const EditorState& e = state();
     if (angle < 0 || angle >= kFullTurn) return;
     const int cosine = e.cosine[angle];
     const int sine = e.sine[angle];
@@ -50,7 +52,7 @@ void draw_rotated(const uint8_t* frame, int16_t angle) {
 }
 
 void rotate_free(int8_t step) {
-    EditorState& e = editor();
+    EditorState& e = state();
     Animation& a = e.animation;
     uint8_t* clipboard = a.frames[kClipboardBlock];
     for (;;) {
@@ -67,3 +69,5 @@ void rotate_free(int8_t step) {
         host::vga::wait_until_retrace();
     }
 }
+
+}  // namespace editor

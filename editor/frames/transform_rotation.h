@@ -4,6 +4,8 @@
 
 #include <cstdint>
 
+namespace editor {
+
 constexpr int16_t kFullTurn = 360;
 
 // The angle after adding `step`: below 0 it becomes 359, above 359 it becomes 0 (not modulo).
@@ -15,3 +17,5 @@ void draw_rotated(const uint8_t* frame, int16_t angle);
 
 // Rotates the current frame freely by `step` degrees per tick while the left button is held.
 void rotate_free(int8_t step);
+
+}  // namespace editor

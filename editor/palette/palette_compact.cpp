@@ -9,6 +9,8 @@
 #include "formats/blocks.h"
 #include "screen/dac_block.h"
 
+namespace editor {
+
 namespace {
 
 constexpr int kLastExamined = 254;  // colour 255 is never moved
@@ -32,7 +34,7 @@ void replace_colour(Animation& a, uint8_t from, uint8_t to) {
 }  // namespace
 
 void compact_palette() {
-    EditorState& e = editor();
+    EditorState& e = state();
     Animation& a = e.animation;
     // Start from the colours on screen, so edits made in the palette box are kept.
     screen::read_dac_block(e.workingPalette);
@@ -53,3 +55,5 @@ void compact_palette() {
     screen::set_dac_block(e.workingPalette);
     screen::read_dac_block(e.referencePalette);
 }
+
+}  // namespace editor

@@ -13,6 +13,8 @@
 #include "editor/panel/mouse_layer.h"
 #include "screen/dac_block.h"
 
+namespace editor {
+
 namespace {
 
 namespace pb = layout::palette_button;
@@ -56,7 +58,7 @@ void darken(DialogUi& ui, bool large) {
 }
 
 void black_out_unused() {
-    const uint8_t last = editor().lastPackedColour;
+    const uint8_t last = state().lastPackedColour;
     if (last < kFirstUserColour) return;
     for (int c = last + 1; c <= kLastColour; ++c)
         screen::set_dac_colour(static_cast<uint8_t>(c), 0, 0, 0);
@@ -71,7 +73,7 @@ void draw_markers(const DialogUi& ui, int yOffset) {
 // Everything one button does with mouse button `b` after its press animation; returns the
 // editor's result when the button ends it, otherwise kNoResult.
 int handle_button(DialogUi& ui, int i, uint16_t b, int yOffset) {
-    EditorState& e = editor();
+    EditorState& e = state();
     const bool left = b == kLeftButton;
     const int step = left ? kSmallStep : kLargeStep;
     unmark_colour(ui.currentColour, yOffset);
@@ -146,3 +148,5 @@ uint8_t palette_editor(DialogUi& ui, int yOffset) {
         }
     }
 }
+
+}  // namespace editor

@@ -4,6 +4,8 @@
 
 #include <cstdint>
 
+namespace editor {
+
 class DialogUi;
 
 // The commands the palette editor hands back on leaving.
@@ -16,3 +18,5 @@ constexpr uint8_t kPaletteChoseCompact = 4;  // compact the palette
 // Runs the palette editor in the panel shown at vertical offset `yOffset`; returns the
 // command chosen on leaving, one of kPaletteChose*.
 uint8_t palette_editor(DialogUi& ui, int yOffset);
+
+}  // namespace editor

@@ -4,6 +4,8 @@
 #include "editor/panel/panel_text.h"
 #include "screen/pixels.h"
 
+namespace editor {
+
 namespace {
 
 constexpr uint8_t kGridBackground = 2;  // the panel colour round the grid squares
@@ -88,3 +90,5 @@ void draw_palette_readouts(const DialogUi& ui, int yOffset) {
     counter(ui, ui.rangeEnd, layout::kPaletteRangeEndCounter, yOffset);
     draw_component_counters(ui, yOffset);
 }
+
+}  // namespace editor

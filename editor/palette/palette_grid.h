@@ -6,6 +6,8 @@
 
 #include "editor/dialogs/dialog_ui.h"
 
+namespace editor {
+
 // `y`, a place in the layout (given for the panel at offset 40), for the panel at `yOffset`.
 int16_t palette_panel_y(int16_t y, int yOffset);
 // Left x of the 5 x 5 marker area of `colour` (16..255), one pixel left of its square.
@@ -24,3 +26,5 @@ void mark_range_end(int colour, int yOffset);
 void draw_component_counters(const DialogUi& ui, int yOffset);
 // The three swatches and all six counters.
 void draw_palette_readouts(const DialogUi& ui, int yOffset);
+
+}  // namespace editor

@@ -8,8 +8,10 @@
 #include "editor/palette/palette_editor.h"
 #include "editor/panel/panel_text.h"
 
+namespace editor {
+
 void palette_menu() {
-    EditorState& e = editor();
+    EditorState& e = state();
     open_box_picture(layout::kPalettePanelPicture, e.pictures.palettePanel);
     draw_text(e.panelUi, "Please read the manual", layout::kPaletteNoteLine1.x,
               layout::kPaletteNoteLine1.y, layout::kColourBodyText);
@@ -34,3 +36,5 @@ void palette_menu() {
             break;
     }
 }
+
+}  // namespace editor

@@ -6,6 +6,8 @@
 #include "host/bios.h"
 #include "screen/dac_block.h"
 
+namespace editor {
+
 namespace {
 
 constexpr int kComponents = 3;
@@ -39,3 +41,5 @@ void make_gradient(const PaletteEditorState& state) {
                                static_cast<uint8_t>(value[1]), static_cast<uint8_t>(value[2]));
     }
 }
+
+}  // namespace editor

@@ -10,6 +10,8 @@
 #include "editor/palette/palette_menu.h"
 #include "editor/startup/quit_editor.h"
 
+namespace editor {
+
 namespace {
 constexpr ActionTime kAfter = ActionTime::afterRedraw;
 constexpr ActionTime kBefore = ActionTime::beforeRedraw;
@@ -66,3 +68,5 @@ void (*const kRightActions[kRightActionCount])() = {
     fewer_frames_large,  // 19
     nullptr,             // 20 loop: feedback only
 };
+
+}  // namespace editor

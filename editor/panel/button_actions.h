@@ -5,6 +5,8 @@
 
 #include "editor/layout.h"
 
+namespace editor {
+
 // When the main loop runs a left action within one press.
 enum class ActionTime : uint8_t {
     afterRedraw,   // after the button is drawn raised again (most buttons)
@@ -25,3 +27,5 @@ constexpr int kRightActionCount =
 extern const LeftAction kLeftActions[layout::panel_button::kCount];
 // Right actions of buttons 12..20, index n - 12; null means feedback only.
 extern void (*const kRightActions[kRightActionCount])();
+
+}  // namespace editor

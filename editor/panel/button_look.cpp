@@ -4,6 +4,8 @@
 
 #include "screen/pixels.h"
 
+namespace editor {
+
 namespace {
 
 // Draws the frame of the rectangle: right and bottom edges first, then top and left.
@@ -25,3 +27,5 @@ void draw_pressed(const layout::Rect& button) {
 void draw_raised(const layout::Rect& button) {
     draw_frame(button, layout::kColourBoxBack, layout::kColourLightEdge);
 }
+
+}  // namespace editor

@@ -4,6 +4,8 @@
 #include "editor/panel/mouse_layer.h"
 #include "editor/panel/panel_ui.h"
 
+namespace editor {
+
 void show_press_until_release(PanelUi& ui, const layout::Rect& button) {
     mouse_hide(ui);
     draw_pressed(button);
@@ -23,3 +25,5 @@ void show_press_of(PanelUi& ui, const layout::Rect& button, uint16_t held) {
     mouse_hide(ui);
     draw_raised(button);
 }
+
+}  // namespace editor

@@ -5,6 +5,8 @@
 
 #include "editor/layout.h"
 
+namespace editor {
+
 class PanelUi;
 
 // Called by the canvas, the palette box and the settings box on a press over `button`, with
@@ -17,3 +19,5 @@ void show_press_until_release(PanelUi& ui, const layout::Rect& button);
 // shown: draws the pressed look, reads the mouse at least once and until `held` is no
 // longer the only button down, and draws the raised look. Returns with the pointer hidden.
 void show_press_of(PanelUi& ui, const layout::Rect& button, uint16_t held);
+
+}  // namespace editor

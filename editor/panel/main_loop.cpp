@@ -11,6 +11,8 @@
 #include "host/clock.h"
 #include "host/dos.h"
 
+namespace editor {
+
 namespace {
 
 namespace button = layout::panel_button;
@@ -39,7 +41,7 @@ void press_left(PanelUi& ui, int n) {
     mouse_hide(ui);
     if (action.when == ActionTime::beforeRedraw) run_if(action.run);
     // The loop button stays pressed-looking while looping is on.
-    if (!(n == button::kLoop && editor().animation.loopFlag == -1)) draw_raised(r);
+    if (!(n == button::kLoop && state().animation.loopFlag == -1)) draw_raised(r);
     if (action.when == ActionTime::afterRedraw) run_if(action.run);
     draw_panel_counters();
     mouse_show(ui);
@@ -75,7 +77,7 @@ void answer_close_request(PanelUi& ui) {
 }  // namespace
 
 void main_loop_poll() {
-    PanelUi& ui = editor().panelUi;
+    PanelUi& ui = state().panelUi;
     mouse_show(ui);
     mouse_read(ui);
     host::dos::flush_key_buffer();
@@ -90,3 +92,5 @@ void main_loop_poll() {
 void run_main_loop() {
     for (;;) main_loop_poll();
 }
+
+}  // namespace editor

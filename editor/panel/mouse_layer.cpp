@@ -2,6 +2,8 @@
 
 #include "host/mouse.h"
 
+namespace editor {
+
 void mouse_show(PanelUi&) {
     host::mouse::show();
 }
@@ -31,3 +33,5 @@ void mouse_set_speed(PanelUi&, int16_t speed) {
     const auto sensitivity = static_cast<uint16_t>(speed);
     host::mouse::set_sensitivity(sensitivity, sensitivity, kDoubleSpeedThreshold);
 }
+
+}  // namespace editor

@@ -6,6 +6,8 @@
 
 #include "editor/panel/panel_ui.h"
 
+namespace editor {
+
 constexpr uint16_t kLeftButton = 1;   // button mask of the left button alone
 constexpr uint16_t kRightButton = 2;  // button mask of the right button alone
 constexpr uint16_t kSmallStep = 1;    // what a left press steps a counted value by
@@ -22,3 +24,5 @@ void mouse_read(PanelUi& ui);
 void wait_click(PanelUi& ui);
 // Sets both sensitivities to `speed`, with the double-speed threshold at 70.
 void mouse_set_speed(PanelUi& ui, int16_t speed);
+
+}  // namespace editor

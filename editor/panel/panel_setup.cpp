@@ -12,6 +12,8 @@
 #include "screen/screen_file.h"
 #include "screen/video_mode.h"
 
+namespace editor {
+
 namespace {
 
 void cut(const layout::BoxPicture& box, uint8_t* picture) {
@@ -21,7 +23,7 @@ void cut(const layout::BoxPicture& box, uint8_t* picture) {
 }  // namespace
 
 void set_up_panel() {
-    EditorState& e = editor();
+    EditorState& e = state();
     screen::set_mode_13h();
     std::memset(e.referencePalette, 0, formats::kPaletteBytes);
     screen::set_dac_block(e.referencePalette);
@@ -36,3 +38,5 @@ void set_up_panel() {
     fade_in(e.referencePalette);
     draw_panel_counters();
 }
+
+}  // namespace editor

@@ -4,6 +4,8 @@
 
 #include "screen/pixels.h"
 
+namespace editor {
+
 namespace {
 
 constexpr unsigned char kSpace = 32;
@@ -140,3 +142,5 @@ void draw_counter(const PanelUi& ui, int16_t value, uint16_t x, uint16_t y, uint
                 draw_cell_line(x + kCounterPitch * p, y, kSegmentLines[bit], lit);
     }
 }
+
+}  // namespace editor

@@ -7,6 +7,8 @@
 #include "editor/layout.h"
 #include "editor/panel/panel_ui.h"
 
+namespace editor {
+
 constexpr int kCounterPlaces = 5;  // cell places of a counter field
 constexpr int kCounterPitch = 5;   // pixels from one cell to the next
 
@@ -32,3 +34,5 @@ void draw_counter(const PanelUi& ui, int16_t value, uint16_t x, uint16_t y, uint
 // Draws `value` (taken as a 16-bit signed number) with draw_counter in the field `place`:
 // its place, colour and cell count.
 void draw_counter_at(const PanelUi& ui, const layout::CounterPlace& place, int value);
+
+}  // namespace editor

@@ -5,6 +5,8 @@
 #include "host/dos.h"
 #include "host/mouse.h"
 
+namespace editor {
+
 namespace {
 
 // Reads the font file into `font`; a missing or short file leaves the rest 0.
@@ -29,3 +31,5 @@ PanelUi::PanelUi() {
 PanelUi::~PanelUi() {
     host::mouse::hide();
 }
+
+}  // namespace editor

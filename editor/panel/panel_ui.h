@@ -6,6 +6,8 @@
 
 #include "editor/panel/digit_masks.h"
 
+namespace editor {
+
 constexpr int kGlyphRecordBytes = 9;       // eight row bytes, then the signed advance
 constexpr int kGlyphFontRecords = 100;     // room in memory; the file fills 95 of them
 constexpr uint16_t kGlyphFileBytes = 855;  // 95 records for the characters 33..127
@@ -43,3 +45,5 @@ class PanelUi {
     GlyphFont glyphFont;
     uint8_t digitMasks[kDigitCount] = {};  // seven-segment masks of the digits 0..9
 };
+
+}  // namespace editor

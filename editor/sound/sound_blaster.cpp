@@ -6,6 +6,8 @@
 #include "host/dos.h"
 #include "host/sound.h"
 
+namespace editor {
+
 namespace {
 
 // The host's card is a version-3 DSP (a Sound Blaster Pro), the one the mixer set-up is for.
@@ -100,3 +102,5 @@ void play_block(uint32_t length) {
     if (block == nullptr || length == 0 || length > kMaxPieceBytes) return;
     host::sound::play(block, length, time_constant_rate(host::sound::time_constant()));
 }
+
+}  // namespace editor

@@ -7,6 +7,8 @@
 
 #include <cstdint>
 
+namespace editor {
+
 // Largest piece handed to the card in one transfer.
 constexpr uint32_t kMaxPieceBytes = 65000;
 // The heap block taken once for the transfer buffer.
@@ -34,3 +36,5 @@ uint32_t time_constant_rate(uint8_t constant);
 // Starts one single-cycle output transfer of `length` (1..65000) bytes of the transfer block;
 // it plays after what the card is already playing.
 void play_block(uint32_t length);
+
+}  // namespace editor

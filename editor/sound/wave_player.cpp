@@ -8,6 +8,8 @@
 #include "host/dos.h"
 #include "host/sound.h"
 
+namespace editor {
+
 namespace {
 
 constexpr int32_t kFormatLengthOffset = 16;  // format chunk length L
@@ -78,3 +80,5 @@ void play_wave_file(const char* name) {
     }
     host::dos::close(handle);
 }
+
+}  // namespace editor

@@ -5,6 +5,8 @@
 #include "formats/blocks.h"
 #include "screen/dac_block.h"
 
+namespace editor {
+
 // Bytes compare as signed 8-bit values, so a palette byte above 127 never counts as a
 // target above 0 and the fades stay within 63 steps whatever the block holds.
 void fade_in(const uint8_t* palette) {
@@ -25,3 +27,5 @@ void fade_out(const uint8_t* palette) {
         screen::set_dac_block(copy);
     }
 }
+
+}  // namespace editor

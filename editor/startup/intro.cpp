@@ -11,6 +11,8 @@
 #include "planar/planar.h"
 #include "screen/dac_block.h"
 
+namespace editor {
+
 namespace {
 
 constexpr int kJingleIrq = 5;  // the jingle plays only on a card at its default resources
@@ -22,7 +24,7 @@ constexpr uint32_t kSlideStepMs = 10;
 }  // namespace
 
 void play_intro() {
-    uint8_t* palette = editor().referencePalette;
+    uint8_t* palette = state().referencePalette;
     planar::set_planar_mode();
     screen::set_dac_block(palette);  // still all zero: entries 1..255 go black
     planar::load_planar_picture(kIntroPictureFile, palette);
@@ -36,3 +38,5 @@ void play_intro() {
         host::vga::wait_until_retrace();
     }
 }
+
+}  // namespace editor

@@ -10,6 +10,8 @@
 #include "host/dos.h"
 #include "host/text_screen.h"
 
+namespace editor {
+
 namespace {
 
 constexpr uint8_t kTextMode80x25 = 2;
@@ -57,10 +59,12 @@ void quit_editor() {
     const bool yes = confirm_box_answer();
     close_confirm_box();
     if (!yes) return;
-    fade_out(editor().workingPalette);
+    fade_out(state().workingPalette);
     write_config();
     host::bios::set_video_mode(kTextMode80x25);
     host::text::clear();
     print_closing_box();
     host::dos::exit(0);
 }
+
+}  // namespace editor

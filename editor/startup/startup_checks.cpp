@@ -12,6 +12,8 @@
 #include "host/text_screen.h"
 #include "screen/video_mode.h"
 
+namespace editor {
+
 namespace {
 
 constexpr uint8_t kTitleAttribute = 0x71;  // blue on light grey
@@ -88,7 +90,7 @@ void run_machine_checks(bool memoryOk) {
     print_line("Memory Status: ", memoryOk ? "Ok" : "Error");
     const bool videoOk = (host::bios::ega_control_byte() & kNoVgaBit) == 0;
     print_line("Detecting Video: ", videoOk ? "VGA present" : "Error");
-    const bool mouseOk = editor().panelUi.mouseState.present != 0;
+    const bool mouseOk = state().panelUi.mouseState.present != 0;
     print_line("Mouse Driver: ", mouseOk ? "Present" : "Not found");
     print_line("32-Bit processor: ", screen::has_386() == 1 ? "Present" : "Not found");
     const bool coprocessor = (host::bios::equipment_word() & kCoprocessorBit) != 0;
@@ -121,3 +123,5 @@ void check_data_files() {
     if (!allOpen) stop("Checksum: Error! Corrupted files.\n");
     print("Checksum: Ok\n");
 }
+
+}  // namespace editor

@@ -59,7 +59,8 @@ inline Screen raw_screen(const std::vector<uint8_t>& file) {
 }
 
 // `base` with a box picture cut from `sheet` and restored where the editor shows it.
-inline Screen with_box(const Screen& base, const Screen& sheet, const layout::BoxPicture& box) {
+inline Screen with_box(const Screen& base, const Screen& sheet,
+                       const editor::layout::BoxPicture& box) {
     Screen s = base;
     for (int y = 0; y < box.height; ++y)
         for (int x = 0; x < box.width; ++x)

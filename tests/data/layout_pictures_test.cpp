@@ -12,7 +12,7 @@
 namespace data_test {
 namespace {
 
-using namespace layout;
+using namespace editor::layout;
 
 constexpr uint8_t kDarkEdge = 4;
 constexpr uint8_t kLightEdge = 6;
@@ -141,15 +141,16 @@ TEST(LayoutPictures, CanvasGridFileListAndPreviewAreWhereTheEditorDraws) {
     EXPECT_NE(grid, 0);
     for (int y = kCanvasArea.top; y <= kCanvasArea.bottom; ++y)
         for (int x = kCanvasArea.left; x <= kCanvasArea.right; ++x) {
-            const bool separator = (x - kCanvasOrigin.x) % layout::kCanvasPitch == kCanvasCell ||
-                                   (y - kCanvasOrigin.y) % layout::kCanvasPitch == kCanvasCell;
+            const bool separator =
+                (x - kCanvasOrigin.x) % editor::layout::kCanvasPitch == kCanvasCell ||
+                (y - kCanvasOrigin.y) % editor::layout::kCanvasPitch == kCanvasCell;
             ASSERT_EQ(s.at(x, y), separator ? grid : 0) << x << "," << y;
         }
     for (int y = kFileListArea.top; y <= kFileListArea.bottom; ++y)
         for (int x = kFileListArea.left; x <= kFileListArea.right; ++x)
             ASSERT_EQ(s.at(x, y), 0) << "file list " << x << "," << y;
-    for (int y = 0; y < layout::kFrameSide; ++y)
-        for (int x = 0; x < layout::kFrameSide; ++x)
+    for (int y = 0; y < editor::layout::kFrameSide; ++y)
+        for (int x = 0; x < editor::layout::kFrameSide; ++x)
             ASSERT_EQ(s.at(kPreview.x + x, kPreview.y + y), 0) << "preview " << x << "," << y;
 }
 

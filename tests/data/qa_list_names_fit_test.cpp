@@ -40,12 +40,12 @@ TEST(QaListNamesFit, TheWidestEightCharacterNameEndsInsideTheFileList) {
         widestInk = std::max(widestInk, g.inkWidth);
     }
     const int rightmostInk =
-        layout::kListNameX + (kNameCharacters - 1) * widestAdvance + widestInk - 1;
-    EXPECT_LE(rightmostInk, layout::kFileListArea.right);
+        editor::layout::kListNameX + (kNameCharacters - 1) * widestAdvance + widestInk - 1;
+    EXPECT_LE(rightmostInk, editor::layout::kFileListArea.right);
     for (const char letter : {'M', 'W'}) {
         const GlyphSize g = glyph_size(font, letter);
-        EXPECT_LE(layout::kListNameX + (kNameCharacters - 1) * g.advance + g.inkWidth - 1,
-                  layout::kFileListArea.right)
+        EXPECT_LE(editor::layout::kListNameX + (kNameCharacters - 1) * g.advance + g.inkWidth - 1,
+                  editor::layout::kFileListArea.right)
             << "eight of " << letter;
     }
 }

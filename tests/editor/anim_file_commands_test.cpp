@@ -28,9 +28,9 @@ const char* const kWalk = "VELKO/T/WALK.VKA";
 
 // Gives the animation recognisable frames, delays, speed, loop flag and colours.
 void prepare(uint16_t count, int8_t loop) {
-    Animation& a = editor().animation;
-    for (int i = 0; i <= kMaxFrames; ++i) {
-        shell_test::paint_block(editor(), i, static_cast<uint8_t>(i * 3 + count));
+    editor::Animation& a = editor::state().animation;
+    for (int i = 0; i <= editor::kMaxFrames; ++i) {
+        shell_test::paint_block(editor::state(), i, static_cast<uint8_t>(i * 3 + count));
         a.delays[i] = static_cast<uint16_t>(i * 11 + count);
     }
     a.frameCount = count;
@@ -44,7 +44,7 @@ void prepare(uint16_t count, int8_t loop) {
 std::vector<uint8_t> expected_file() {
     std::vector<uint8_t> out(formats::kMaxAnimFileBytes);
     out.resize(formats::encode_animation(
-        to_animation_file(editor().animation, editor().workingPalette), out.data()));
+        to_animation_file(editor::state().animation, editor::state().workingPalette), out.data()));
     return out;
 }
 
@@ -61,7 +61,7 @@ TEST(AnimFileSave, WritesTheFileAndShowsTheResult) {
               kClickBox);
     prepare(10, -1);
     const auto before = box_area(s.screen());
-    ASSERT_TRUE(s.run([] { save_animation(); }));
+    ASSERT_TRUE(s.run([] { editor::save_animation(); }));
     EXPECT_EQ(s.drive.read(kWalk), expected_file());
     EXPECT_EQ(s.drive.read(kWalk)[736], 0xFF);
     EXPECT_EQ(s.drive.list("VELKO/T"), (std::vector<std::string>{"KEEP.TXT", "WALK.VKA"}));
@@ -71,7 +71,7 @@ TEST(AnimFileSave, WritesTheFileAndShowsTheResult) {
 TEST(AnimFileSave, ResultMessageAndNameStayUntilTheClick) {
     Session s(kPanelUp + type_name("walk"));
     prepare(2, 1);
-    EXPECT_FALSE(s.run([] { save_animation(); }));
+    EXPECT_FALSE(s.run([] { editor::save_animation(); }));
     const auto screen = s.screen();
     EXPECT_TRUE(files_test::shows_text(screen, "Animation saved!", 112, 88, 2));
     EXPECT_TRUE(files_test::shows_text(screen, "WALK", 112, 106, 10));
@@ -83,7 +83,7 @@ TEST(AnimFileSave, EscapeOrAnEmptyNameLeavesTheDiskAlone) {
     for (const std::string keys : {"type AB\nkey esc\n", "key enter\n"}) {
         Session s(kPanelUp + keys + "wait 100\n");
         const auto before = box_area(s.screen());
-        EXPECT_TRUE(s.run([] { save_animation(); })) << keys;
+        EXPECT_TRUE(s.run([] { editor::save_animation(); })) << keys;
         EXPECT_FALSE(s.drive.exists("VELKO/T/AB.VKA"));
         EXPECT_EQ(box_area(s.screen()), before);
     }
@@ -95,7 +95,7 @@ TEST(AnimFileSave, OverwriteWarningNoAsksAgainWithAnEmptyField) {
     prepare(3, 1);
     const std::vector<uint8_t> old = {1, 2, 3, 4};
     s.drive.write(kWalk, old);
-    ASSERT_TRUE(s.run([] { save_animation(); }));
+    ASSERT_TRUE(s.run([] { editor::save_animation(); }));
     EXPECT_EQ(s.drive.read(kWalk), old);
     EXPECT_EQ(s.drive.read("VELKO/T/RUN.VKA"), expected_file());  // not WALKRUN
     EXPECT_FALSE(s.drive.exists("VELKO/T/WALKRUN.VKA"));
@@ -105,14 +105,14 @@ TEST(AnimFileSave, OverwriteWarningYesReplacesTheFile) {
     Session s(kPanelUp + type_name("walk") + kYes + kClickBox);
     prepare(3, 1);
     s.drive.write(kWalk, std::vector<uint8_t>(30000, 9));
-    ASSERT_TRUE(s.run([] { save_animation(); }));
+    ASSERT_TRUE(s.run([] { editor::save_animation(); }));
     EXPECT_EQ(s.drive.read(kWalk), expected_file());
 }
 
 TEST(AnimFileSave, WarningShowsItsFourLines) {
     Session s(kPanelUp + type_name("walk"));
     s.drive.write(kWalk, {1});
-    EXPECT_FALSE(s.run([] { save_animation(); }));
+    EXPECT_FALSE(s.run([] { editor::save_animation(); }));
     const auto screen = s.screen();
     EXPECT_TRUE(files_test::shows_text(screen, "Warning:", 70, 59, 10));
     EXPECT_TRUE(files_test::shows_text(screen, "You are about to overwrite", 70, 68, 1));
@@ -127,7 +127,7 @@ TEST(AnimFileSave, FailedWritesKeepTheOldFileAndSayWriteError) {
     prepare(10, 1);
     const std::vector<uint8_t> old(1539, 5);
     s.drive.write(kWalk, old);
-    EXPECT_FALSE(s.run([] { save_animation(); }));
+    EXPECT_FALSE(s.run([] { editor::save_animation(); }));
     EXPECT_TRUE(files_test::shows_text(s.screen(), "Write Error!", 112, 88, 10));
     EXPECT_EQ(s.drive.read(kWalk), old);
     EXPECT_EQ(s.drive.list("VELKO/T"), (std::vector<std::string>{"KEEP.TXT", "WALK.VKA"}));
@@ -139,7 +139,7 @@ TEST(AnimFileSave, TheUsersOwnFilesInTheFolderAreNeverTakenForTheTemporaryFile) 
     const std::vector<uint8_t> mine = {'m', 'i', 'n', 'e'};
     for (const char* name : {"VELKO$$$.TMP", "DOS00000.TMP", "dos00001.tmp"})
         s.drive.write(std::string("VELKO/T/") + name, mine);
-    ASSERT_TRUE(s.run([] { save_animation(); }));
+    ASSERT_TRUE(s.run([] { editor::save_animation(); }));
     EXPECT_EQ(s.drive.read(kWalk), expected_file());
     for (const char* name : {"VELKO$$$.TMP", "DOS00000.TMP", "dos00001.tmp"})
         EXPECT_EQ(s.drive.read(std::string("VELKO/T/") + name), mine) << name;
@@ -164,7 +164,7 @@ TEST(AnimFileSave, EveryDriveFaultKeepsTheOldFileAndLeavesNoTemporaryFile) {
         prepare(10, 1);
         const std::vector<uint8_t> old(1539, 5);
         s.drive.write(kWalk, old);
-        EXPECT_FALSE(s.run([] { save_animation(); })) << c.name;
+        EXPECT_FALSE(s.run([] { editor::save_animation(); })) << c.name;
         EXPECT_TRUE(files_test::shows_text(s.screen(), c.message, 112, 88, 10)) << c.name;
         EXPECT_EQ(s.drive.read(kWalk), old) << c.name;
         EXPECT_EQ(s.drive.list("VELKO/T"), (std::vector<std::string>{"KEEP.TXT", "WALK.VKA"}))
@@ -174,14 +174,14 @@ TEST(AnimFileSave, EveryDriveFaultKeepsTheOldFileAndLeavesNoTemporaryFile) {
 
 TEST(AnimFileSave, MissingDirectorySaysCannotOpenFile) {
     Session s(kPanelUp + type_name("walk"));
-    std::strcpy(editor().config.animDir, "\\NOWHERE\\");
-    EXPECT_FALSE(s.run([] { save_animation(); }));
+    std::strcpy(editor::state().config.animDir, "\\NOWHERE\\");
+    EXPECT_FALSE(s.run([] { editor::save_animation(); }));
     EXPECT_TRUE(files_test::shows_text(s.screen(), "Cannot Open File!", 112, 88, 10));
 }
 
 TEST(AnimFileSave, NameDosCannotHoldSaysCannotOpenFileAndLeavesNoTemporaryFile) {
     Session s(kPanelUp + type_name("a?"));
-    EXPECT_FALSE(s.run([] { save_animation(); }));
+    EXPECT_FALSE(s.run([] { editor::save_animation(); }));
     EXPECT_TRUE(files_test::shows_text(s.screen(), "Cannot Open File!", 112, 88, 10));
     EXPECT_EQ(s.drive.list("VELKO/T"), std::vector<std::string>{"KEEP.TXT"});
 }
@@ -198,13 +198,13 @@ struct Snapshot {
 };
 
 Snapshot snapshot() {
-    const Animation& a = editor().animation;
+    const editor::Animation& a = editor::state().animation;
     Snapshot s{{}, {}, a.frameCount, a.speed, a.loopFlag, {}};
-    for (int i = 0; i <= kMaxFrames; ++i) {
+    for (int i = 0; i <= editor::kMaxFrames; ++i) {
         s.frames.emplace_back(a.frames[i], a.frames[i] + 800);
         s.delays.push_back(a.delays[i]);
     }
-    std::memcpy(s.reference.data(), editor().referencePalette, 768);
+    std::memcpy(s.reference.data(), editor::state().referencePalette, 768);
     return s;
 }
 
@@ -224,16 +224,16 @@ TEST(AnimFileLoad, RoundTripRestoresFramesColoursAndLoop) {
     {
         Session s(kPanelUp + type_name("walk") + kClickBox);
         prepare(7, -1);
-        ASSERT_TRUE(s.run([] { save_animation(); }));
+        ASSERT_TRUE(s.run([] { editor::save_animation(); }));
         saved = snapshot();
         file = s.drive.read(kWalk);
     }
     Session s(kLoad);
     s.drive.write(kWalk, file);
     prepare(10, 1);
-    editor().animation.currentFrame = 5;
+    editor::state().animation.currentFrame = 5;
     const auto dacBefore = files_test::dac_now();
-    ASSERT_TRUE(s.run([] { load_animation(); }));
+    ASSERT_TRUE(s.run([] { editor::load_animation(); }));
     const Snapshot now = snapshot();
     EXPECT_EQ(now.count, 7);
     EXPECT_EQ(now.speed, saved.speed);
@@ -242,16 +242,16 @@ TEST(AnimFileLoad, RoundTripRestoresFramesColoursAndLoop) {
         EXPECT_EQ(now.frames[i], saved.frames[i]) << i;
         EXPECT_EQ(now.delays[i], saved.delays[i]) << i;
     }
-    EXPECT_EQ(editor().animation.currentFrame, 1);
+    EXPECT_EQ(editor::state().animation.currentFrame, 1);
     const auto dac = files_test::dac_now();
     EXPECT_EQ(std::memcmp(dac.data() + 3, dacBefore.data() + 3, 45), 0);  // panel colours kept
     EXPECT_EQ(std::memcmp(dac.data() + 48, file.data() + 12, 720), 0);
-    EXPECT_EQ(std::memcmp(editor().referencePalette + 45, file.data() + 12, 720), 0);
+    EXPECT_EQ(std::memcmp(editor::state().referencePalette + 45, file.data() + 12, 720), 0);
     const auto screen = s.screen();
     const auto preview = shell_test::preview_of(screen.data());
     EXPECT_TRUE(std::equal(preview.begin(), preview.end(), saved.frames[1].begin()));
-    EXPECT_EQ(std::memcmp(editor().animation.undoBlock, saved.frames[1].data(), 784), 0);
-    EXPECT_EQ(loop_right_edge(screen), layout::kColourLightEdge);  // sunken
+    EXPECT_EQ(std::memcmp(editor::state().animation.undoBlock, saved.frames[1].data(), 784), 0);
+    EXPECT_EQ(loop_right_edge(screen), editor::layout::kColourLightEdge);  // sunken
 }
 
 TEST(AnimFileLoad, ShortCountKeepsLaterFramesAndAPlayOnceFileRaisesTheLoopButton) {
@@ -264,15 +264,15 @@ TEST(AnimFileLoad, ShortCountKeepsLaterFramesAndAPlayOnceFileRaisesTheLoopButton
     s.drive.write(kWalk, file);
     prepare(10, -1);
     const Snapshot before = snapshot();
-    ASSERT_TRUE(s.run([] { load_animation(); }));
+    ASSERT_TRUE(s.run([] { editor::load_animation(); }));
     const Snapshot now = snapshot();
     EXPECT_EQ(now.count, 3);
     EXPECT_EQ(now.loop, 1);
     EXPECT_EQ(std::memcmp(now.frames[3].data(), file.data() + 737 + 802 * 2 + 2, 800), 0);
-    for (int i = 4; i <= kMaxFrames; ++i) EXPECT_EQ(now.frames[i], before.frames[i]) << i;
+    for (int i = 4; i <= editor::kMaxFrames; ++i) EXPECT_EQ(now.frames[i], before.frames[i]) << i;
     EXPECT_EQ(now.frames[0], before.frames[0]);
     EXPECT_EQ(now.delays[0], before.delays[0]);
-    EXPECT_EQ(loop_right_edge(s.screen()), layout::kColourBoxBack);  // raised
+    EXPECT_EQ(loop_right_edge(s.screen()), editor::layout::kColourBoxBack);  // raised
 }
 
 TEST(AnimFileLoad, BadFilesAreRefusedAndChangeNothing) {
@@ -302,10 +302,10 @@ TEST(AnimFileLoad, BadFilesAreRefusedAndChangeNothing) {
         Session s(kPanelUp + kBrowseOk + kClickBox);  // stops on the result
         s.drive.write(kWalk, file);
         prepare(10, -1);
-        editor().animation.currentFrame = 4;
+        editor::state().animation.currentFrame = 4;
         const Snapshot before = snapshot();
         const auto dacBefore = files_test::dac_now();
-        EXPECT_FALSE(s.run([] { load_animation(); })) << c.what;
+        EXPECT_FALSE(s.run([] { editor::load_animation(); })) << c.what;
         EXPECT_TRUE(files_test::shows_text(s.screen(), "Cannot Open File!", 112, 88, 10)) << c.what;
         EXPECT_TRUE(same(snapshot(), before)) << c.what;
         EXPECT_EQ(files_test::dac_now(), dacBefore) << c.what;
@@ -316,14 +316,14 @@ TEST(AnimFileLoad, CancelledBrowseClosesTheBoxAndMakesFrameOneCurrent) {
     Session s(kPanelUp + kBrowseCancel);
     s.drive.write(kWalk, std::vector<uint8_t>(1539, 1));
     prepare(10, 1);
-    editor().animation.currentFrame = 6;
+    editor::state().animation.currentFrame = 6;
     screen::show_frame_zoomed(
-        editor().animation.frames[1]);  // what the canvas will show afterwards
+        editor::state().animation.frames[1]);  // what the canvas will show afterwards
     const Snapshot before = snapshot();
     const auto box = box_area(s.screen());
-    ASSERT_TRUE(s.run([] { load_animation(); }));
+    ASSERT_TRUE(s.run([] { editor::load_animation(); }));
     EXPECT_TRUE(same(snapshot(), before));
-    EXPECT_EQ(editor().animation.currentFrame, 1);
+    EXPECT_EQ(editor::state().animation.currentFrame, 1);
     EXPECT_EQ(box_area(s.screen()), box);
 }
 

@@ -13,20 +13,20 @@ namespace {
 
 struct AnimFileAdapter : ::testing::Test {
     host::TestMachine machine;
-    EditorScope scope;
-    Animation& anim = editor().animation;
+    editor::EditorScope scope;
+    editor::Animation& anim = editor::state().animation;
     std::array<uint8_t, 768> palette = files_test::sample_palette(3);
 };
 
 TEST_F(AnimFileAdapter, FramesOneToCountAndTheUserColoursGoOut) {
-    for (int i = 1; i <= kMaxFrames; ++i) {
-        shell_test::paint_block(editor(), i, static_cast<uint8_t>(i));
+    for (int i = 1; i <= editor::kMaxFrames; ++i) {
+        shell_test::paint_block(editor::state(), i, static_cast<uint8_t>(i));
         anim.delays[i] = static_cast<uint16_t>(100 * i + 7);
     }
     anim.frameCount = 4;
     anim.speed = 250;
     anim.loopFlag = -1;
-    const formats::AnimationFile file = to_animation_file(anim, palette.data());
+    const formats::AnimationFile file = editor::to_animation_file(anim, palette.data());
     EXPECT_EQ(file.frameCount, 4);
     EXPECT_EQ(file.speed, 250);
     EXPECT_EQ(file.loopByte, 0xFF);
@@ -38,13 +38,13 @@ TEST_F(AnimFileAdapter, FramesOneToCountAndTheUserColoursGoOut) {
 }
 
 TEST_F(AnimFileAdapter, ComingInTakesCountFramesAndTamesOutOfRangeFields) {
-    formats::AnimationFile file = to_animation_file(anim, palette.data());
+    formats::AnimationFile file = editor::to_animation_file(anim, palette.data());
     file.frameCount = 2;
     file.frames[0].fill(41);
     file.frames[1].fill(42);
     file.delays[0] = 10000;
     file.delays[1] = 1000;
-    shell_test::paint_block(editor(), 3, 7);
+    shell_test::paint_block(editor::state(), 3, 7);
     const std::vector<uint8_t> third(anim.frames[3], anim.frames[3] + 800);
     anim.delays[3] = 77;
     struct Case {
@@ -60,7 +60,7 @@ TEST_F(AnimFileAdapter, ComingInTakesCountFramesAndTamesOutOfRangeFields) {
         file.speed = c.speed;
         std::array<uint8_t, 768> into = files_test::sample_palette(9);
         const auto before = into;
-        take_animation_file(file, anim, into.data());
+        editor::take_animation_file(file, anim, into.data());
         EXPECT_EQ(anim.loopFlag, c.loop) << int(c.loopByte);
         EXPECT_EQ(anim.speed, c.tamedSpeed) << c.speed;
         EXPECT_EQ(anim.frameCount, 2);

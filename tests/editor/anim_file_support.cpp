@@ -38,8 +38,8 @@ std::string type_name(const std::string& name) {
 Session::Session(const std::string& script, int64_t diskFreeBytes,
                  const std::function<void(host::RunOptions&)>& faults)
     : machine(options_for(drive, diskFreeBytes, faults), script) {
-    set_up_panel();
-    std::strcpy(editor().config.animDir, "\\VELKO\\T\\");
+    editor::set_up_panel();
+    std::strcpy(editor::state().config.animDir, "\\VELKO\\T\\");
     drive.write("VELKO/T/KEEP.TXT", {});
 }
 
@@ -64,9 +64,9 @@ std::array<uint8_t, 768> dac_now() {
 }
 
 void set_colours(const uint8_t* palette) {
-    uint8_t* working = editor().workingPalette;
+    uint8_t* working = editor::state().workingPalette;
     screen::read_dac_block(working);
-    copy_user_colours(palette, working);
+    editor::copy_user_colours(palette, working);
     screen::set_dac_block(working);
 }
 
@@ -82,7 +82,8 @@ bool shows_text(const std::vector<uint8_t>& screen, const char* text, int x, int
     uint8_t* live = host::vga::linear_memory();
     std::vector<uint8_t> saved(live, live + 64000);
     for (int r = y; r < y + kTextRows; ++r) std::memset(live + r * 320 + x, 0, kTextSpan);
-    draw_text(editor().panelUi, text, static_cast<uint16_t>(x), static_cast<uint16_t>(y), colour);
+    draw_text(editor::state().panelUi, text, static_cast<uint16_t>(x), static_cast<uint16_t>(y),
+              colour);
     bool same = true;
     for (int r = y; r < y + kTextRows; ++r)
         for (int c = x; c < x + kTextSpan; ++c)

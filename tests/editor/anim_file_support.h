@@ -37,7 +37,7 @@ struct Session {
                      const std::function<void(host::RunOptions&)>& faults = nullptr);
     shell_test::TempDrive drive;
     host::TestMachine machine;
-    EditorScope scope;
+    editor::EditorScope scope;
 
     // Runs `command`; false when the script ran out before it returned.
     bool run(const std::function<void()>& command);

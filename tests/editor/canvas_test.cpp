@@ -22,7 +22,7 @@ namespace {
 
 using shell_test::TempDrive;
 
-constexpr int kSide = layout::kFrameSide;
+constexpr int kSide = editor::layout::kFrameSide;
 constexpr int kCellInside = 2;  // a click lands this far inside a zoomed cell
 
 // Where the scripts press.
@@ -47,10 +47,10 @@ std::string right(const std::string& click) {
 }
 
 int cell_x(int column) {
-    return layout::kCanvasOrigin.x + layout::kCanvasPitch * column + kCellInside;
+    return editor::layout::kCanvasOrigin.x + editor::layout::kCanvasPitch * column + kCellInside;
 }
 int cell_y(int row) {
-    return layout::kCanvasOrigin.y + layout::kCanvasPitch * row + kCellInside;
+    return editor::layout::kCanvasOrigin.y + editor::layout::kCanvasPitch * row + kCellInside;
 }
 
 // A left click on frame cell (row, column).
@@ -69,7 +69,7 @@ struct Seen : shell_test::Captured {
 // the DAC) before the current frame and the counters are drawn, `decorate` may draw over
 // the panel after.
 host::RunResult run_editor(const std::string& script, Seen& seen,
-                           const std::function<void(EditorState&)>& prepare = {},
+                           const std::function<void(editor::EditorState&)>& prepare = {},
                            const std::function<void()>& decorate = {}) {
     TempDrive drive;
     return shell_test::run_panel(drive, script, prepare, seen, decorate);
@@ -79,7 +79,7 @@ uint8_t pixel(const host::RunResult& r, int x, int y) {
     return r.screen[y * host::vga::kWidth + x];
 }
 
-int counter(const host::RunResult& r, const layout::CounterPlace& place) {
+int counter(const host::RunResult& r, const editor::layout::CounterPlace& place) {
     return shell_test::read_counter(r.screen.data(), place);
 }
 
@@ -88,7 +88,8 @@ void expect_views_match(const host::RunResult& r, const Seen& s, int block) {
     for (int row = 0; row < kSide; ++row)
         for (int c = 0; c < kSide; ++c) {
             const uint8_t want = s.at(block, row, c);
-            ASSERT_EQ(pixel(r, layout::kPreview.x + c, layout::kPreview.y + row), want)
+            ASSERT_EQ(pixel(r, editor::layout::kPreview.x + c, editor::layout::kPreview.y + row),
+                      want)
                 << row << "," << c;
             ASSERT_EQ(pixel(r, cell_x(c), cell_y(row)), want) << row << "," << c;
         }
@@ -107,8 +108,8 @@ TEST(CanvasCells, PointerPlacesMapToCellsWithSeparatorsJoiningTheNextCell) {
         {228, 170, true, 27, 27}, {227, 169, true, 26, 26},
     };
     for (const auto& c : cases) {
-        CanvasCell cell;
-        ASSERT_EQ(canvas_cell_at(c.x, c.y, cell), c.over) << c.x << "," << c.y;
+        editor::CanvasCell cell;
+        ASSERT_EQ(editor::canvas_cell_at(c.x, c.y, cell), c.over) << c.x << "," << c.y;
         if (!c.over) continue;
         EXPECT_EQ(cell.row, c.row) << c.x << "," << c.y;
         EXPECT_EQ(cell.column, c.column) << c.x << "," << c.y;
@@ -123,13 +124,13 @@ TEST(CanvasValues, ColoursAndComponentsWrapToTheOppositeEnd) {
                           {6, 255, 6},  {16, 16, 16}, {255, 255, 0}, {63, 63, 63},
                           {64, 64, 0},  {0, 255, 0},  {73, 73, 0},   {-10, 255, 63}};
     for (const auto& c : cases) {
-        EXPECT_EQ(wrap_colour(c.in), c.colour) << c.in;
-        EXPECT_EQ(wrap_component(c.in), c.component) << c.in;
+        EXPECT_EQ(editor::wrap_colour(c.in), c.colour) << c.in;
+        EXPECT_EQ(editor::wrap_component(c.in), c.component) << c.in;
     }
-    EXPECT_TRUE(pickable_colour(0));
-    EXPECT_TRUE(pickable_colour(16));
-    EXPECT_TRUE(pickable_colour(255));
-    for (int c = 1; c <= 15; ++c) EXPECT_FALSE(pickable_colour(uint8_t(c))) << c;
+    EXPECT_TRUE(editor::pickable_colour(0));
+    EXPECT_TRUE(editor::pickable_colour(16));
+    EXPECT_TRUE(editor::pickable_colour(255));
+    for (int c = 1; c <= 15; ++c) EXPECT_FALSE(editor::pickable_colour(uint8_t(c))) << c;
 }
 
 TEST(Canvas, ADragPaintsATrailIntoTheBlockThePreviewAndTheCanvas) {
@@ -141,11 +142,11 @@ TEST(Canvas, ADragPaintsATrailIntoTheBlockThePreviewAndTheCanvas) {
     drag += "release left\nwait 50\n";
     Seen s;
     const auto r =
-        run_editor(kEnter + drag, s, [](EditorState& e) { e.animation.currentFrame = 2; });
+        run_editor(kEnter + drag, s, [](editor::EditorState& e) { e.animation.currentFrame = 2; });
     ASSERT_EQ(r.error, "");
     for (int row = 0; row < kSide; ++row)
         for (int c = 0; c < kSide; ++c)
-            ASSERT_EQ(s.at(2, row, c), row == 3 && c >= 2 && c <= 10 ? kFirstUserColour : 0)
+            ASSERT_EQ(s.at(2, row, c), row == 3 && c >= 2 && c <= 10 ? editor::kFirstUserColour : 0)
                 << row << "," << c;
     expect_views_match(r, s, 2);
     const std::array<uint8_t, 800> blank{};
@@ -186,7 +187,7 @@ TEST(Canvas, PaintsASmileyWithDragsAndClicks) {
     script += "move 160 195\nwait 20\nsnapshot canvas_smiley.png\n" + kDone +
               "snapshot canvas_smiley_done.png\n";
     Seen s;
-    const auto r = run_editor(script, s, [](EditorState&) {
+    const auto r = run_editor(script, s, [](editor::EditorState&) {
         screen::set_dac_colour(16, 63, 54, 0);
         screen::set_dac_colour(17, 20, 8, 0);
     });
@@ -204,7 +205,7 @@ TEST(Canvas, OnlyPressesInsideTheCanvasEdgesPaintAndSameColourCellsAreNotRedrawn
                                "click 233 175\nclick 234 100\nclick 150 176\n" + paint(5, 5);
     Seen s;
     const auto r = run_editor(
-        script, s, [](EditorState& e) { e.animation.frames[1][5 * kSide + 5] = 16; },
+        script, s, [](editor::EditorState& e) { e.animation.frames[1][5 * kSide + 5] = 16; },
         [] { screen::put_pixel(uint16_t(cell_x(5)), uint16_t(cell_y(5)), 9); });
     ASSERT_EQ(r.error, "");
     for (int row = 0; row < kSide; ++row)
@@ -226,7 +227,7 @@ TEST(Canvas, RightButtonPicksZeroAndUserColoursButNeverPanelColours) {
     Seen s;
     const auto r = run_editor(
         script, s,
-        [](EditorState& e) {
+        [](editor::EditorState& e) {
             std::memset(e.animation.frames[1], 40, 784);
             e.animation.frames[1][10 * kSide + 10] = 0;
             e.animation.frames[1][12 * kSide + 12] = 50;
@@ -245,10 +246,10 @@ TEST(Canvas, RightButtonPicksZeroAndUserColoursButNeverPanelColours) {
     EXPECT_EQ(s.at(1, 12, 12), 50);
     EXPECT_EQ(s.at(1, 0, 4), 50);
     EXPECT_EQ(s.at(1, 20, 20), 5) << "a right press over the canvas never paints";
-    EXPECT_EQ(counter(r, layout::kCanvasColourCounter), 50);
-    EXPECT_EQ(counter(r, layout::kCanvasRedCounter), r.dac[50 * 3]);
-    EXPECT_EQ(counter(r, layout::kCanvasGreenCounter), r.dac[50 * 3 + 1]);
-    EXPECT_EQ(counter(r, layout::kCanvasBlueCounter), r.dac[50 * 3 + 2]);
+    EXPECT_EQ(counter(r, editor::layout::kCanvasColourCounter), 50);
+    EXPECT_EQ(counter(r, editor::layout::kCanvasRedCounter), r.dac[50 * 3]);
+    EXPECT_EQ(counter(r, editor::layout::kCanvasGreenCounter), r.dac[50 * 3 + 1]);
+    EXPECT_EQ(counter(r, editor::layout::kCanvasBlueCounter), r.dac[50 * 3 + 2]);
 }
 
 TEST(Canvas, ColourButtonsWrapAndTheCountersShowTheColoursEntry) {
@@ -266,17 +267,17 @@ TEST(Canvas, ColourButtonsWrapAndTheCountersShowTheColoursEntry) {
     ASSERT_EQ(r.error, "");
     const int want[] = {255, 245, 250, 16, 255, 16};
     for (int c = 0; c < 6; ++c) EXPECT_EQ(s.at(1, 0, c), want[c]) << c;
-    EXPECT_EQ(counter(r, layout::kCanvasColourCounter), 255);
-    EXPECT_EQ(counter(r, layout::kCanvasRedCounter), r.dac[255 * 3]);
-    EXPECT_EQ(counter(r, layout::kCanvasGreenCounter), r.dac[255 * 3 + 1]);
-    EXPECT_EQ(counter(r, layout::kCanvasBlueCounter), r.dac[255 * 3 + 2]);
-    EXPECT_EQ(counter(r, layout::kCurrentFrameCounter), 1);
-    EXPECT_EQ(counter(r, layout::kFrameCountCounter), 10);
+    EXPECT_EQ(counter(r, editor::layout::kCanvasColourCounter), 255);
+    EXPECT_EQ(counter(r, editor::layout::kCanvasRedCounter), r.dac[255 * 3]);
+    EXPECT_EQ(counter(r, editor::layout::kCanvasGreenCounter), r.dac[255 * 3 + 1]);
+    EXPECT_EQ(counter(r, editor::layout::kCanvasBlueCounter), r.dac[255 * 3 + 2]);
+    EXPECT_EQ(counter(r, editor::layout::kCurrentFrameCounter), 1);
+    EXPECT_EQ(counter(r, editor::layout::kFrameCountCounter), 10);
 }
 
 TEST(Canvas, ComponentsWrapGoToTheDacAtOnceAndToTheWorkingPaletteWhenDone) {
     // Colour 16 starts as (60, 0, 5).
-    const auto prepare = [](EditorState&) { screen::set_dac_colour(16, 60, 0, 5); };
+    const auto prepare = [](editor::EditorState&) { screen::set_dac_colour(16, 60, 0, 5); };
     const std::string steps = kEnter + right(kRedUp) + kGreenDown + kBlueUp;  // 0, 63, 6
     struct Case {
         bool done;
@@ -294,9 +295,9 @@ TEST(Canvas, ComponentsWrapGoToTheDacAtOnceAndToTheWorkingPaletteWhenDone) {
             EXPECT_EQ(entry[1], 63);
             EXPECT_EQ(entry[2], 6);
         } else {
-            EXPECT_EQ(counter(r, layout::kCanvasRedCounter), 0);
-            EXPECT_EQ(counter(r, layout::kCanvasGreenCounter), 63);
-            EXPECT_EQ(counter(r, layout::kCanvasBlueCounter), 6);
+            EXPECT_EQ(counter(r, editor::layout::kCanvasRedCounter), 0);
+            EXPECT_EQ(counter(r, editor::layout::kCanvasGreenCounter), 63);
+            EXPECT_EQ(counter(r, editor::layout::kCanvasBlueCounter), 6);
             EXPECT_FALSE(entry[0] == 0 && entry[1] == 63 && entry[2] == 6)
                 << "the working palette waits for done";
         }
@@ -304,7 +305,7 @@ TEST(Canvas, ComponentsWrapGoToTheDacAtOnceAndToTheWorkingPaletteWhenDone) {
     // Red down at 0 gives 63; red up by 10 at 63 gives 0 (73 is above 63).
     Seen s;
     const auto r = run_editor(kEnter + kRedDown + right(kRedUp) + kRedDown, s,
-                              [](EditorState&) { screen::set_dac_colour(16, 0, 1, 2); });
+                              [](editor::EditorState&) { screen::set_dac_colour(16, 0, 1, 2); });
     EXPECT_EQ(r.dac[16 * 3], 63);
 }
 
@@ -317,7 +318,7 @@ TEST(Canvas, ComponentButtonsLeaveEntryZeroBlackAfterAPickOfZero) {
     EXPECT_EQ(r.dac[1], 0);
     EXPECT_EQ(r.dac[2], 0);
     // Colour down from 0 follows the wrap rule: -1 is below 16, so 255.
-    EXPECT_EQ(counter(r, layout::kCanvasColourCounter), 255);
+    EXPECT_EQ(counter(r, editor::layout::kCanvasColourCounter), 255);
 }
 
 TEST(Canvas, FrameButtonsStepWithinTheirBoundsWithoutTouchingUndo) {
@@ -345,7 +346,7 @@ TEST(Canvas, FrameButtonsStepWithinTheirBoundsWithoutTouchingUndo) {
     };
     for (const auto& c : cases) {
         Seen s;
-        const auto r = run_editor(kEnter + c.press, s, [&](EditorState& e) {
+        const auto r = run_editor(kEnter + c.press, s, [&](editor::EditorState& e) {
             e.animation.currentFrame = c.current;
             e.animation.frameCount = c.count;
             for (int i = 1; i <= 30; ++i) std::memset(e.animation.frames[i], 100 + i, 784);
@@ -353,8 +354,8 @@ TEST(Canvas, FrameButtonsStepWithinTheirBoundsWithoutTouchingUndo) {
         ASSERT_EQ(r.error, "") << c.name;
         EXPECT_EQ(s.currentFrame, c.wantCurrent) << c.name;
         EXPECT_EQ(s.frameCount, c.wantCount) << c.name;
-        EXPECT_EQ(counter(r, layout::kCurrentFrameCounter), c.wantCurrent) << c.name;
-        EXPECT_EQ(counter(r, layout::kFrameCountCounter), c.wantCount) << c.name;
+        EXPECT_EQ(counter(r, editor::layout::kCurrentFrameCounter), c.wantCurrent) << c.name;
+        EXPECT_EQ(counter(r, editor::layout::kFrameCountCounter), c.wantCount) << c.name;
         EXPECT_EQ(s.undo[0], 100 + c.current) << c.name << ": undo keeps the entry picture";
         EXPECT_EQ(pixel(r, 10, 8), 100 + c.wantCurrent) << c.name << ": the frame is shown";
     }
@@ -364,7 +365,7 @@ TEST(Canvas, CopyPasteAndClearTouchPixelsOnly) {
     // Paint on frame 1, copy, go to frame 2, paste; then clear frame 3.
     const std::string script = kEnter + paint(7, 7) + kCopy + kNext + kPaste + kNext + kClear;
     Seen s;
-    const auto r = run_editor(script, s, [](EditorState& e) {
+    const auto r = run_editor(script, s, [](editor::EditorState& e) {
         for (int i = 1; i <= 3; ++i) {
             std::memset(e.animation.frames[i], 60 + i, 784);
             e.animation.delays[i] = uint16_t(100 * i);
@@ -386,7 +387,7 @@ TEST(Canvas, CopyPasteAndClearTouchPixelsOnly) {
 }
 
 TEST(Canvas, DoneRestoresExactlyTheAreaUnderTheMenu) {
-    const auto& menu = layout::kCanvasMenuPicture;
+    const auto& menu = editor::layout::kCanvasMenuPicture;
     const auto pattern = [](int x, int y) { return uint8_t(16 + (x * 7 + y * 3) % 240); };
     const auto decorate = [&] {
         for (int y = menu.shown.y; y < menu.shown.y + menu.height; ++y)
@@ -417,7 +418,7 @@ TEST(Canvas, EnteringAfterAFreeRotationKeepsTheRotatedPicture) {
         "wait 1500\nmove 244 177\npress left\nwait 200\nrelease left\nwait 50\n" +
         std::string("click 30 53\nwait 100\n");
     Seen s;
-    const auto r = run_editor(script, s, [](EditorState& e) {
+    const auto r = run_editor(script, s, [](editor::EditorState& e) {
         for (int row = 0; row < kSide; ++row)
             for (int c = 0; c < kSide; ++c)
                 e.animation.frames[1][row * kSide + c] = uint8_t(c < 14 ? 30 : 31 + row % 3);

@@ -19,13 +19,13 @@
 
 namespace {
 
-namespace pb = layout::palette_button;
+namespace pb = editor::layout::palette_button;
 using files_test::kPanelUp;
 using files_test::Session;
 
 // A click in the middle of palette button `i`.
 std::string press(int i, bool right = false) {
-    return shell_test::click_in(layout::kPaletteButtons[i], right) + "wait 60\n";
+    return shell_test::click_in(editor::layout::kPaletteButtons[i], right) + "wait 60\n";
 }
 
 std::string presses(int i, int times, bool right = false) {
@@ -56,7 +56,7 @@ void set_entry(int index, Rgb c) {
 struct PaletteBox {
     explicit PaletteBox(const std::string& script) : session(kPanelUp + script) {}
     bool open() {
-        return session.run([] { palette_menu(); });
+        return session.run([] { editor::palette_menu(); });
     }
     Session session;
 };
@@ -67,13 +67,13 @@ TEST(PaletteEditor, OpensOnColourSixteenWithItsComponents) {
     EXPECT_FALSE(box.open());
     const auto screen = box.session.screen();
     for (int k = 0; k < 5; ++k) {  // the colour-11 frame round colour 16's square
-        EXPECT_EQ(screen[78 * 320 + 67 + k], layout::kColourCounter);
-        EXPECT_EQ(screen[82 * 320 + 67 + k], layout::kColourCounter);
+        EXPECT_EQ(screen[78 * 320 + 67 + k], editor::layout::kColourCounter);
+        EXPECT_EQ(screen[82 * 320 + 67 + k], editor::layout::kColourCounter);
     }
     EXPECT_EQ(screen[80 * 320 + 69], 16);
-    EXPECT_EQ(shell_test::read_counter(screen.data(), layout::kPaletteRedCounter), 12);
-    EXPECT_EQ(shell_test::read_counter(screen.data(), layout::kPaletteGreenCounter), 34);
-    EXPECT_EQ(shell_test::read_counter(screen.data(), layout::kPaletteBlueCounter), 56);
+    EXPECT_EQ(shell_test::read_counter(screen.data(), editor::layout::kPaletteRedCounter), 12);
+    EXPECT_EQ(shell_test::read_counter(screen.data(), editor::layout::kPaletteGreenCounter), 34);
+    EXPECT_EQ(shell_test::read_counter(screen.data(), editor::layout::kPaletteBlueCounter), 56);
 }
 
 TEST(PaletteEditor, ButtonsStepAndWrapTheCurrentColourAndItsComponents) {
@@ -120,22 +120,24 @@ TEST(PaletteEditor, ButtonsStepAndWrapTheCurrentColourAndItsComponents) {
         PaletteBox box(c.clicks);
         set_entry(c.colour, c.start);
         EXPECT_FALSE(box.open()) << c.what;
-        const DialogUi& ui = editor().dialogUi;
+        const editor::DialogUi& ui = editor::state().dialogUi;
         EXPECT_EQ(ui.currentColour, c.colour) << c.what;
         EXPECT_EQ(entry(c.colour), c.end) << c.what;
         const auto screen = box.session.screen();
-        EXPECT_EQ(shell_test::read_counter(screen.data(), layout::kPaletteColourCounter), c.colour)
+        EXPECT_EQ(shell_test::read_counter(screen.data(), editor::layout::kPaletteColourCounter),
+                  c.colour)
             << c.what;
-        EXPECT_EQ(shell_test::read_counter(screen.data(), layout::kPaletteRedCounter), c.end.r)
+        EXPECT_EQ(shell_test::read_counter(screen.data(), editor::layout::kPaletteRedCounter),
+                  c.end.r)
             << c.what;
         EXPECT_EQ(screen[98 * 320 + 253], c.colour) << c.what;  // the swatch
     }
 }
 
 TEST(PaletteEditor, ReleaseOverALaterButtonRunsThatOneToo) {
-    const layout::Rect& red = layout::kPaletteButtons[pb::kRedUp];
-    const layout::Rect& next = layout::kPaletteButtons[pb::kColourUp];
-    auto at = [](const layout::Rect& r) {
+    const editor::layout::Rect& red = editor::layout::kPaletteButtons[pb::kRedUp];
+    const editor::layout::Rect& next = editor::layout::kPaletteButtons[pb::kColourUp];
+    auto at = [](const editor::layout::Rect& r) {
         return std::to_string(r.x + 2) + " " + std::to_string(r.y + 2) + "\n";
     };
     // A right press on red up let go over colour up: both run, each with the right button.
@@ -145,7 +147,7 @@ TEST(PaletteEditor, ReleaseOverALaterButtonRunsThatOneToo) {
     set_entry(26, {3, 4, 5});
     EXPECT_FALSE(box.open());
     EXPECT_EQ(entry(16), (Rgb{30, 1, 2}));
-    EXPECT_EQ(editor().dialogUi.currentColour, 26);
+    EXPECT_EQ(editor::state().dialogUi.currentColour, 26);
     EXPECT_EQ(entry(26), (Rgb{3, 4, 5}));
 }
 
@@ -159,7 +161,8 @@ TEST(PaletteEditor, CloseAndCommandButtonsEndTheBoxWithTheirResult) {
         // A right click first: these buttons have no right-click action.
         Session s(kPanelUp + press(c.button, true) + press(c.button));
         uint8_t result = 99;
-        ASSERT_TRUE(s.run([&] { result = palette_editor(editor().dialogUi, 40); })) << c.button;
+        ASSERT_TRUE(s.run([&] { result = palette_editor(editor::state().dialogUi, 40); }))
+            << c.button;
         EXPECT_EQ(result, c.result) << c.button;
     }
 }
@@ -176,10 +179,10 @@ void expect_ramp(int from, Rgb fromColour, int to, Rgb toColour, const std::vect
     host::TestMachine machine;
     set_entry(from, fromColour);
     set_entry(to, toColour);
-    PaletteEditorState state;
+    editor::PaletteEditorState state;
     state.rangeStart = static_cast<int16_t>(from);
     state.rangeEnd = static_cast<int16_t>(to);
-    make_gradient(state);
+    editor::make_gradient(state);
     const int d = to > from ? 1 : -1;
     EXPECT_EQ(entry(from), fromColour);
     for (size_t k = 0; k < values.size(); ++k) {
@@ -212,7 +215,7 @@ TEST(PaletteEditor, RampButtonFillsTheRangeAndNeedsTwoEnds) {
 
 // Paints frames 1..3 with colours 16, 20, 200 and 255 (in the clipboard block too).
 void paint_sparse_frames() {
-    Animation& a = editor().animation;
+    editor::Animation& a = editor::state().animation;
     a.frameCount = 3;
     for (int b = 0; b <= 3; ++b) {
         std::memset(a.frames[b], 0, 800);
@@ -233,8 +236,8 @@ TEST(PaletteEditor, CompactionPacksTheColoursInUse) {
     const Rgb old20 = entry(20), old200 = entry(200), old255 = entry(255), old16 = entry(16);
     set_entry(200, {1, 2, 3});  // edited on the DAC only: compaction keeps the edit
     ASSERT_TRUE(box.open());
-    const Animation& a = editor().animation;
-    EXPECT_EQ(editor().lastPackedColour, 18);
+    const editor::Animation& a = editor::state().animation;
+    EXPECT_EQ(editor::state().lastPackedColour, 18);
     for (int b = 0; b <= 3; ++b) {
         EXPECT_EQ(a.frames[b][b * 10], 16);
         EXPECT_EQ(a.frames[b][b * 10 + 1], 17);
@@ -249,8 +252,8 @@ TEST(PaletteEditor, CompactionPacksTheColoursInUse) {
     EXPECT_NE(old200, (Rgb{1, 2, 3}));
     EXPECT_EQ(entry(255), old255);
     const auto dac = files_test::dac_now();
-    EXPECT_EQ(std::memcmp(editor().referencePalette, dac.data() + 3, 765), 0);
-    EXPECT_EQ(std::memcmp(editor().workingPalette, dac.data() + 3, 765), 0);
+    EXPECT_EQ(std::memcmp(editor::state().referencePalette, dac.data() + 3, 765), 0);
+    EXPECT_EQ(std::memcmp(editor::state().workingPalette, dac.data() + 3, 765), 0);
 }
 
 TEST(PaletteEditor, BlackOutClearsTheColoursAfterTheLastPackedOne) {
@@ -296,9 +299,9 @@ TEST(PaletteEditor, RevertReturnsToALoadedPalette) {
     PaletteBox box(files_test::kBrowseOk + files_test::kClickBox + files_test::kClickBox +
                    press(pb::kRedDown, true) + press(pb::kColourUp) + press(pb::kDarken, true) +
                    press(pb::kRevert) + kClose);
-    std::strcpy(editor().config.palDir, "\\VELKO\\T\\");
+    std::strcpy(editor::state().config.palDir, "\\VELKO\\T\\");
     box.session.drive.write("VELKO/T/MINE.PAL", file);
-    ASSERT_TRUE(box.session.run([] { load_palette(); }));
+    ASSERT_TRUE(box.session.run([] { editor::load_palette(); }));
     const auto loaded = files_test::dac_now();
     EXPECT_EQ(std::memcmp(loaded.data() + 48, colours.data() + 45, 720), 0);
     ASSERT_TRUE(box.open());

@@ -23,8 +23,8 @@ const std::string kLoad = kPanelUp + kBrowseOk + kClickBox + kClickBox;
 
 // Points the palette and PCX directories at a folder holding only the test's file.
 void use_folder(Session& s, const std::string& file, const std::vector<uint8_t>& bytes) {
-    std::strcpy(editor().config.palDir, "\\VELKO\\T\\");
-    std::strcpy(editor().config.pcxDir, "\\VELKO\\T\\");
+    std::strcpy(editor::state().config.palDir, "\\VELKO\\T\\");
+    std::strcpy(editor::state().config.pcxDir, "\\VELKO\\T\\");
     s.drive.write("VELKO/T/" + file, bytes);
 }
 
@@ -37,7 +37,7 @@ std::vector<uint8_t> palette_file(int seed) {
 }
 
 std::vector<uint8_t> reference_user_colours() {
-    return {editor().referencePalette + 45, editor().referencePalette + 765};
+    return {editor::state().referencePalette + 45, editor::state().referencePalette + 765};
 }
 
 TEST(PaletteFiles, SavedPaletteIsTheAnimationFilesColourBlock) {
@@ -45,8 +45,8 @@ TEST(PaletteFiles, SavedPaletteIsTheAnimationFilesColourBlock) {
     const auto colours = files_test::sample_palette(5);
     files_test::set_colours(colours.data());
     ASSERT_TRUE(s.run([] {
-        save_animation();
-        save_palette();
+        editor::save_animation();
+        editor::save_palette();
     }));
     const auto anim = s.drive.read("VELKO/T/WALK.VKA");
     const auto pal = s.drive.read("VELKO/PAL/WALK.PAL");
@@ -60,7 +60,7 @@ TEST(PaletteFiles, SaveOverAnExistingPaletteAsksFirst) {
     Session s(kPanelUp + type_name("greys") + kYes + kClickBox);
     const auto colours = files_test::sample_palette(8);
     files_test::set_colours(colours.data());
-    ASSERT_TRUE(s.run([] { save_palette(); }));
+    ASSERT_TRUE(s.run([] { editor::save_palette(); }));
     const auto pal = s.drive.read("VELKO/PAL/GREYS.PAL");
     EXPECT_EQ(std::memcmp(pal.data() + 12, colours.data() + 45, 720), 0);
 }
@@ -72,7 +72,7 @@ TEST(PaletteFiles, LoadChangesUserColoursAndTheRevertTarget) {
     Session s(kLoad + files_test::snapshot("palette_loaded.png"));
     use_folder(s, "MINE.PAL", file);
     const auto before = files_test::dac_now();
-    ASSERT_TRUE(s.run([] { load_palette(); }));
+    ASSERT_TRUE(s.run([] { editor::load_palette(); }));
     const auto dac = files_test::dac_now();
     EXPECT_EQ(std::memcmp(dac.data(), before.data(), 48), 0);  // entries 0..15 as on screen
     EXPECT_EQ(std::memcmp(dac.data() + 48, file.data() + 12, 720), 0);
@@ -87,9 +87,9 @@ TEST(PaletteFiles, ShortPaletteOrPcxFilesAreRefused) {
         void (*command)();
     };
     const Case cases[] = {
-        {"MINE.PAL", 731, load_palette},   {"MINE.PAL", 12, load_palette},
-        {"MINE.PAL", 0, load_palette},     {"MINE.PCX", 719, load_pcx_palette},
-        {"MINE.PCX", 0, load_pcx_palette},
+        {"MINE.PAL", 731, editor::load_palette},   {"MINE.PAL", 12, editor::load_palette},
+        {"MINE.PAL", 0, editor::load_palette},     {"MINE.PCX", 719, editor::load_pcx_palette},
+        {"MINE.PCX", 0, editor::load_pcx_palette},
     };
     for (const Case& c : cases) {
         Session s(kPanelUp + kBrowseOk + kClickBox);  // stops on the result
@@ -118,7 +118,7 @@ TEST(PaletteFiles, PcxImportTakesTheLast720BytesShiftedDown) {
     Session s(kLoad + files_test::snapshot("palette_imported.png"));
     use_folder(s, "SHOT.PCX", pcx);
     const auto before = files_test::dac_now();
-    ASSERT_TRUE(s.run([] { load_pcx_palette(); }));
+    ASSERT_TRUE(s.run([] { editor::load_pcx_palette(); }));
     const auto dac = files_test::dac_now();
     EXPECT_EQ(dac[48], 63);
     EXPECT_EQ(dac[49], 32);
@@ -129,7 +129,7 @@ TEST(PaletteFiles, PcxImportTakesTheLast720BytesShiftedDown) {
 }
 
 TEST(PaletteFiles, CancelledBrowseChangesNothing) {
-    for (void (*command)() : {load_palette, load_pcx_palette}) {
+    for (void (*command)() : {editor::load_palette, editor::load_pcx_palette}) {
         Session s(kPanelUp + kBrowseCancel);
         use_folder(s, "MINE.PAL", palette_file(2));
         s.drive.write("VELKO/T/MINE.PCX", std::vector<uint8_t>(1000, 0x40));

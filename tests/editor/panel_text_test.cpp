@@ -27,7 +27,7 @@ using Pixels = std::map<std::pair<int, int>, uint8_t>;  // (x, y) -> colour
 
 // A small hand-made font: a few glyphs with known shapes and advances, the rest empty.
 std::vector<uint8_t> fixture_font() {
-    std::vector<uint8_t> font(kGlyphFileBytes, 0);
+    std::vector<uint8_t> font(editor::kGlyphFileBytes, 0);
     auto set = [&](unsigned char ch, std::array<uint8_t, 8> rows, int8_t advance) {
         const size_t at = size_t(ch - 33) * 9;
         for (size_t i = 0; i < 8; ++i) font[at + i] = rows[i];
@@ -92,7 +92,7 @@ TEST_F(PanelUiTest, ConstructionWithADriverLoadsTheFontAndTheMasks) {
         if (c.fileBytes != SIZE_MAX) write_font(file);
 
         host::TestMachine machine(options(root_));
-        PanelUi ui;
+        editor::PanelUi ui;
         EXPECT_EQ(ui.mouseState.present, 0xFFFF) << c.name;
         for (size_t i = 0; i < sizeof ui.glyphFont.bytes; ++i) {
             const uint8_t expected = i < file.size() && i < 855 ? file[i] : 0;
@@ -107,7 +107,7 @@ TEST_F(PanelUiTest, ConstructionWithADriverLoadsTheFontAndTheMasks) {
 TEST_F(PanelUiTest, WithoutADriverNothingIsLoaded) {
     write_font(fixture_font());
     host::TestMachine machine(options(root_, false));
-    PanelUi ui;
+    editor::PanelUi ui;
     EXPECT_EQ(ui.mouseState.present, 0);
     for (uint8_t b : ui.glyphFont.bytes) ASSERT_EQ(b, 0);
     for (uint8_t m : ui.digitMasks) ASSERT_EQ(m, 0);
@@ -118,7 +118,7 @@ TEST_F(PanelUiTest, ConstructionResetsTheDriverAndTeardownHidesThePointer) {
     host::mouse::show();
     machine->mouse.x = 100;
     {
-        PanelUi ui;
+        editor::PanelUi ui;
         EXPECT_EQ(machine->mouse.counter, -1);  // the reset hides the pointer again
         EXPECT_EQ(machine->mouse.x, 320);       // and centres it
         host::mouse::show();
@@ -138,7 +138,7 @@ class PanelTextTest : public PanelFixture {
         write_font(fixture_font());
         machine_ = std::make_unique<host::TestMachine>(options(root_));
         screen::set_mode_13h();
-        ui_ = std::make_unique<PanelUi>();
+        ui_ = std::make_unique<editor::PanelUi>();
     }
     void TearDown() override {
         ui_.reset();
@@ -163,7 +163,7 @@ class PanelTextTest : public PanelFixture {
     }
 
     std::unique_ptr<host::TestMachine> machine_;
-    std::unique_ptr<PanelUi> ui_;
+    std::unique_ptr<editor::PanelUi> ui_;
 };
 
 struct Placed {
@@ -193,7 +193,7 @@ TEST_F(PanelTextTest, DrawTextPlacesEachGlyphAtThePenAndAdvancesIt) {
     };
     for (const auto& c : cases) {
         fill_screen(0);
-        draw_text(*ui_, c.text.c_str(), 20, 30, 1);
+        editor::draw_text(*ui_, c.text.c_str(), 20, 30, 1);
         Pixels expected;
         for (const auto& g : c.glyphs) add_glyph(expected, g.ch, g.pen, 30, 1);
         EXPECT_EQ(pixels_not(0), expected) << '"' << c.text << '"';
@@ -202,7 +202,7 @@ TEST_F(PanelTextTest, DrawTextPlacesEachGlyphAtThePenAndAdvancesIt) {
 
 TEST_F(PanelTextTest, OnlyTheLowByteOfYReachesTheScreen) {
     fill_screen(0);
-    draw_text(*ui_, "A", 5, 256 + 40, 2);
+    editor::draw_text(*ui_, "A", 5, 256 + 40, 2);
     Pixels expected;
     add_glyph(expected, 'A', 5, 40, 2);
     EXPECT_EQ(pixels_not(0), expected);
@@ -211,8 +211,8 @@ TEST_F(PanelTextTest, OnlyTheLowByteOfYReachesTheScreen) {
 TEST_F(PanelTextTest, RedrawingInTheBackgroundColourErasesOnlyTheGlyphs) {
     for (int i = 0; i < 64000; ++i) vram()[i] = uint8_t(16 + i % 200);
     const std::vector<uint8_t> before(vram(), vram() + 64000);
-    draw_text(*ui_, "AB i~A", 60, 100, 1);
-    draw_text(*ui_, "AB i~A", 60, 100, 4);
+    editor::draw_text(*ui_, "AB i~A", 60, 100, 1);
+    editor::draw_text(*ui_, "AB i~A", 60, 100, 4);
     Pixels glyphs;
     for (const auto& g : std::vector<Placed>{{'A', 60}, {'B', 66}, {'i', 78}, {'~', 80}, {'A', 77}})
         add_glyph(glyphs, g.ch, g.pen, 100, 4);
@@ -228,7 +228,7 @@ TEST_F(PanelTextTest, MaskedTextSkipsEveryRowWhoseLeftPixelIsNotZero) {
     fill_screen(0);
     vram()[(50 + 3) * 320 + 100] = 9;  // left column of row 3 of a glyph at (100, 50)
     vram()[(50 + 5) * 320 + 102] = 9;  // row 5 is set elsewhere: the row is still drawn
-    draw_text_masked(*ui_, "!", 100, 50, 1);
+    editor::draw_text_masked(*ui_, "!", 100, 50, 1);
     for (int i = 0; i < 8; ++i)
         for (int k = 0; k < 8; ++k) {
             uint8_t expected = 1;
@@ -239,13 +239,13 @@ TEST_F(PanelTextTest, MaskedTextSkipsEveryRowWhoseLeftPixelIsNotZero) {
 
 TEST_F(PanelTextTest, MaskedTextLeavesAnEarlierNameAloneButDrawsBesideIt) {
     fill_screen(0);
-    draw_text_masked(*ui_, "!", 10, 20, 7);  // an 8 x 8 block at x 10..17
+    editor::draw_text_masked(*ui_, "!", 10, 20, 7);  // an 8 x 8 block at x 10..17
     const auto block = pixels_not(0);
-    draw_text_masked(*ui_, "A", 10, 20, 3);
-    draw_text_masked(*ui_, "A", 14, 20, 3);  // its left column lies inside the block
+    editor::draw_text_masked(*ui_, "A", 10, 20, 3);
+    editor::draw_text_masked(*ui_, "A", 14, 20, 3);  // its left column lies inside the block
     EXPECT_EQ(pixels_not(0), block);
     // Spaces move the pen as in draw_text: "  A" at 6 puts A at 18, clear of the block.
-    draw_text_masked(*ui_, "  A", 6, 20, 3);
+    editor::draw_text_masked(*ui_, "  A", 6, 20, 3);
     Pixels expected = block;
     add_glyph(expected, 'A', 18, 20, 3);
     EXPECT_EQ(pixels_not(0), expected);
@@ -309,7 +309,8 @@ TEST_F(PanelTextTest, DrawCounterLightsTheUsedPlacesAsListed) {
     };
     for (const auto& c : cases) {
         fill_screen(0xEE);
-        draw_counter(*ui_, int16_t(c.value), uint16_t(c.x), 150, c.colour, int16_t(c.cells));
+        editor::draw_counter(*ui_, int16_t(c.value), uint16_t(c.x), 150, c.colour,
+                             int16_t(c.cells));
         const std::string label = std::to_string(c.value) + " in " + std::to_string(c.cells);
         expect_field(c.x, 150, c.places, c.colour, 0xEE, label);
         // Nothing outside the five places (25 x 5 pixels) is touched.
@@ -324,7 +325,7 @@ TEST_F(PanelTextTest, DrawCounterLightsTheUsedPlacesAsListed) {
 TEST_F(PanelTextTest, DrawCounterDrawsEveryDigit) {
     for (int d = 0; d <= 9; ++d) {
         fill_screen(0);
-        draw_counter(*ui_, int16_t(d), 0, 0, 2, 1);
+        editor::draw_counter(*ui_, int16_t(d), 0, 0, 2, 1);
         expect_field(0, 0, std::string("----") + char('0' + d), 2, 0, "digit " + std::to_string(d));
     }
 }
@@ -343,7 +344,7 @@ TEST_F(PanelTextTest, DrawCounterOutOfRangeArgumentsStayInTheirField) {
     };
     for (const auto& c : cases) {
         fill_screen(0xEE);
-        draw_counter(*ui_, int16_t(c.value), 100, 150, 8, int16_t(c.cells));
+        editor::draw_counter(*ui_, int16_t(c.value), 100, 150, 8, int16_t(c.cells));
         const std::string label = std::to_string(c.value) + " in " + std::to_string(c.cells);
         expect_field(100, 150, c.places, 8, 0xEE, label);
         EXPECT_EQ(

@@ -37,9 +37,9 @@ Outcome play(const PlayCase& s, const std::string& script) {
     TempDrive drive;
     Outcome out;
     out.run = host::run(shell_test::headless(drive, script), [&] {
-        EditorScope scope;
+        editor::EditorScope scope;
         host::bios::set_video_mode(0x13);
-        Animation& a = editor().animation;
+        editor::Animation& a = editor::state().animation;
         for (int i = 1; i <= 30; ++i) std::memset(a.frames[i], 20 + i, 784);
         a.frameCount = uint16_t(s.delays.size());
         for (size_t i = 0; i < s.delays.size(); ++i) a.delays[i + 1] = s.delays[i];
@@ -47,7 +47,7 @@ Outcome play(const PlayCase& s, const std::string& script) {
         a.loopFlag = s.loopFlag;
         a.currentFrame = s.currentFrame;
         const uint32_t start = host::clock::milliseconds();
-        play_animation();
+        editor::play_animation();
         out.playedMs = host::clock::milliseconds() - start;
         out.returned = true;
     });
@@ -124,16 +124,16 @@ TEST(Playback, ClosingTheWindowStopsALoopWithinATickAndLeavesTheRequest) {
         bool pending = false;
         TempDrive drive;
         const auto run = host::run(shell_test::headless(drive, script), [&] {
-            EditorScope scope;
+            editor::EditorScope scope;
             host::bios::set_video_mode(0x13);
-            Animation& a = editor().animation;
+            editor::Animation& a = editor::state().animation;
             for (int i = 1; i <= 30; ++i) std::memset(a.frames[i], 20 + i, 784);
             a.frameCount = 2;
             a.delays[1] = a.delays[2] = 1000;
             a.speed = 500;
             a.loopFlag = -1;
             a.currentFrame = 4;
-            play_animation();
+            editor::play_animation();
             pending = host::clock::close_requested();
             host::dos::exit(0);
         });
@@ -158,7 +158,7 @@ TEST(Playback, ThePlayButtonPlaysFromThePanel) {
     // that, in frame 1's delay, so the run stops when frame 1 has had its waits.
     const auto run = shell_test::run_panel(
         drive, "wait 1500\nclick 30 42\n",
-        [](EditorState& e) {
+        [](editor::EditorState& e) {
             for (int i = 1; i <= 3; ++i) std::memset(e.animation.frames[i], 20 + i, 784);
             e.animation.frameCount = 3;
             e.animation.delays[1] = 400;

@@ -38,19 +38,19 @@ Browse browse(const std::vector<std::string>& files, const std::string& script) 
     const shell_test::TempDrive drive;
     for (const auto& f : files) drive.write("VELKO/T/" + f, {1, 2, 3});
     host::TestMachine machine(shell_test::headless(drive, ""), script);
-    EditorScope scope;
-    set_up_panel();
+    editor::EditorScope scope;
+    editor::set_up_panel();
     Browse out;
-    FileBrowser& b = editor().fileBrowser;
+    editor::FileBrowser& b = editor::state().fileBrowser;
     try {
-        browse_files(b, "\\VELKO\\T\\*.VKA");
+        editor::browse_files(b, "\\VELKO\\T\\*.VKA");
         out.finished = true;
     } catch (const host::ScriptEnded&) {
     }
     out.windowEnd = b.windowEnd;
     out.count = b.count;
     out.result = b.result;
-    out.selected = editor().selectedName;
+    out.selected = editor::state().selectedName;
     for (int i = 0; i < b.count; ++i) out.names.emplace_back(b.names[i]);
     const uint8_t* screen = host::vga::linear_memory();
     out.screen.assign(screen, screen + 64000);

@@ -42,11 +42,11 @@ TEST(ShellNameEntry, AcceptsEightNameCharactersUpperCased) {
     };
     for (const auto& c : cases) {
         host::TestMachine machine(with_mouse(), c.script);
-        EditorScope scope;
+        editor::EditorScope scope;
         screen::set_mode_13h();
-        PanelUi& ui = editor().panelUi;
+        editor::PanelUi& ui = editor::state().panelUi;
         std::strcpy(ui.textBuffer, "OLDTEXTOLDTEXT");
-        enter_name(ui, 112, 106);
+        editor::enter_name(ui, 112, 106);
         EXPECT_STREQ(ui.textBuffer, c.expected) << c.script;
     }
 }
@@ -54,9 +54,9 @@ TEST(ShellNameEntry, AcceptsEightNameCharactersUpperCased) {
 TEST(ShellNameEntry, TypedNameStaysOnScreenInColourTwo) {
     const shell_test::TempDrive drive;  // for the panel font
     host::TestMachine machine(shell_test::headless(drive, ""), "type ab\nkey enter\n");
-    EditorScope scope;
+    editor::EditorScope scope;
     screen::set_mode_13h();
-    enter_name(editor().panelUi, 112, 106);
+    editor::enter_name(editor::state().panelUi, 112, 106);
     // The text was drawn in colour 2 and the cursor stays visible after Enter.
     int label = 0, other = 0;
     const uint8_t* screen = host::vga::linear_memory();
@@ -97,12 +97,12 @@ TEST(ShellPathEntry, EditsThePathAndAlwaysEndsItWithABackslash) {
     };
     for (const auto& c : cases) {
         host::TestMachine machine(with_mouse(), c.script);
-        EditorScope scope;
+        editor::EditorScope scope;
         screen::set_mode_13h();
-        PanelUi& ui = editor().panelUi;
+        editor::PanelUi& ui = editor::state().panelUi;
         std::memset(ui.textBuffer, 'Z', sizeof ui.textBuffer);  // stale bytes must never show
         std::strcpy(ui.textBuffer, c.start);
-        const bool confirmed = enter_path(ui, 117, 67);
+        const bool confirmed = editor::enter_path(ui, 117, 67);
         EXPECT_EQ(std::string(ui.textBuffer), c.expected) << c.start << " / " << c.script;
         EXPECT_EQ(confirmed, c.confirmed) << c.script;
         EXPECT_LE(std::strlen(ui.textBuffer), 20u);
@@ -112,10 +112,10 @@ TEST(ShellPathEntry, EditsThePathAndAlwaysEndsItWithABackslash) {
 TEST(ShellPathEntry, LeavesTheFieldBlankForTheCaller) {
     const shell_test::TempDrive drive;
     host::TestMachine machine(shell_test::headless(drive, ""), "type ab\nkey enter\n");
-    EditorScope scope;
+    editor::EditorScope scope;
     screen::set_mode_13h();
-    std::strcpy(editor().panelUi.textBuffer, "C:\\");
-    enter_path(editor().panelUi, 117, 67);
+    std::strcpy(editor::state().panelUi.textBuffer, "C:\\");
+    editor::enter_path(editor::state().panelUi, 117, 67);
     const uint8_t* screen = host::vga::linear_memory();
     for (int y = 67; y < 75; ++y)
         for (int x = 117; x < 200; ++x) ASSERT_NE(screen[y * 320 + x], 2) << x << "," << y;
@@ -148,12 +148,12 @@ TEST(ShellYesNo, ButtonsAnswerOnTheirEdgesOnly) {
     };
     for (const auto& c : cases) {
         host::TestMachine machine(with_mouse(), c.script);
-        EditorScope scope;
+        editor::EditorScope scope;
         screen::set_mode_13h();
         bool answered = false;
         bool yes = false;
         try {
-            yes = ask_yes_no(editor().dialogUi, 50, 50);
+            yes = ask_yes_no(editor::state().dialogUi, 50, 50);
             answered = true;
         } catch (const host::ScriptEnded&) {
         }
@@ -166,29 +166,29 @@ TEST(ShellYesNo, ButtonsAnswerOnTheirEdgesOnly) {
 
 TEST(ShellYesNo, LeavesThePanelsMousePositionAlone) {
     host::TestMachine machine(with_mouse(), "move 20 30\nwait 20\nclick 70 118\n");
-    EditorScope scope;
+    editor::EditorScope scope;
     screen::set_mode_13h();
-    PanelUi& panel = editor().panelUi;
-    mouse_read(panel);
+    editor::PanelUi& panel = editor::state().panelUi;
+    editor::mouse_read(panel);
     const int16_t x = panel.mouseState.x, y = panel.mouseState.y;
     EXPECT_EQ(x, 20);
     EXPECT_EQ(y, 30);
-    EXPECT_TRUE(ask_yes_no(editor().dialogUi, 50, 50));
+    EXPECT_TRUE(ask_yes_no(editor::state().dialogUi, 50, 50));
     EXPECT_EQ(panel.mouseState.x, x);
     EXPECT_EQ(panel.mouseState.y, y);
-    EXPECT_EQ(editor().dialogUi.mouseState.x, 70);
+    EXPECT_EQ(editor::state().dialogUi.mouseState.x, 70);
 }
 
 TEST(ShellMouse, WaitClickWaitsForAReleaseFirst) {
     host::TestMachine machine(with_mouse(),
                               "move 10 10\npress left\nwait 100\nrelease left\nwait 100\n"
                               "move 40 50\npress right\nwait 100\n");
-    EditorScope scope;
-    PanelUi& ui = editor().panelUi;
-    mouse_read(ui);
-    while (ui.mouseState.buttons != kLeftButton) mouse_read(ui);
-    wait_click(ui);
-    EXPECT_EQ(ui.mouseState.buttons, kRightButton);
+    editor::EditorScope scope;
+    editor::PanelUi& ui = editor::state().panelUi;
+    editor::mouse_read(ui);
+    while (ui.mouseState.buttons != editor::kLeftButton) editor::mouse_read(ui);
+    editor::wait_click(ui);
+    EXPECT_EQ(ui.mouseState.buttons, editor::kRightButton);
     EXPECT_EQ(ui.mouseState.x, 40);
     EXPECT_EQ(ui.mouseState.y, 50);
 }
@@ -207,11 +207,11 @@ TEST(ShellMouse, ReadHalvesTheDriversX) {
         {"move 319 199\n", 639, 319, 199}, {"move 0 0\n", 1, 0, 0}, {"move 160 7\n", 321, 160, 7}};
     for (const auto& c : cases) {
         host::TestMachine machine(with_mouse(), std::string(c.move) + "wait 50\n");
-        EditorScope scope;
-        PanelUi& ui = editor().panelUi;
+        editor::EditorScope scope;
+        editor::PanelUi& ui = editor::state().panelUi;
         int16_t driverX = 0, driverY = 0;
         uint16_t buttons = 0;
-        mouse_read(ui);
+        editor::mouse_read(ui);
         host::mouse::read(driverX, driverY, buttons);
         EXPECT_EQ(ui.mouseState.x, c.x) << c.move;
         EXPECT_EQ(ui.mouseState.y, c.y) << c.move;

@@ -33,7 +33,7 @@ const std::string kSettle = "wait 1500\n";  // the panel fades in first
 
 // The edge colours of panel button n: right edge and top edge.
 std::pair<uint8_t, uint8_t> edges(const std::vector<uint8_t>& screen, int n) {
-    const auto& r = layout::kPanelButtons[n];
+    const auto& r = editor::layout::kPanelButtons[n];
     const int midY = r.y + r.h / 2, midX = r.x + r.w / 2;
     return {screen[midY * 320 + r.x + r.w], screen[r.y * 320 + midX]};
 }
@@ -61,11 +61,11 @@ TEST(ShellMainLoop, ButtonZeroAnswersOnItsCornersAndNotBeside) {
         Captured got;
         const auto run = run_panel(
             drive, kSettle + c.press + "wait 100\n",
-            [](EditorState& e) { e.animation.currentFrame = 5; }, got);
+            [](editor::EditorState& e) { e.animation.currentFrame = 5; }, got);
         ASSERT_EQ(run.error, "");
         ASSERT_TRUE(got.valid);
         EXPECT_EQ(got.currentFrame, c.frame) << c.press;
-        EXPECT_EQ(shell_test::read_counter(run.screen.data(), layout::kCurrentFrameCounter),
+        EXPECT_EQ(shell_test::read_counter(run.screen.data(), editor::layout::kCurrentFrameCounter),
                   c.frame)
             << c.press;
     }
@@ -79,11 +79,11 @@ TEST(ShellMainLoop, ReleasingOverALaterButtonRunsBoth) {
         drive,
         kSettle +
             "move 244 155\npress left\nwait 60\nmove 244 166\nwait 60\nrelease left\nwait 100\n",
-        [](EditorState&) {}, got);
+        [](editor::EditorState&) {}, got);
     EXPECT_EQ(got.delays[1], 1);
     EXPECT_EQ(got.speed, 1);
-    EXPECT_EQ(shell_test::read_counter(run.screen.data(), layout::kDelayCounter), 1);
-    EXPECT_EQ(shell_test::read_counter(run.screen.data(), layout::kSpeedCounter), 1);
+    EXPECT_EQ(shell_test::read_counter(run.screen.data(), editor::layout::kDelayCounter), 1);
+    EXPECT_EQ(shell_test::read_counter(run.screen.data(), editor::layout::kSpeedCounter), 1);
 }
 
 TEST(ShellMainLoop, RightPressesStepByTenWithinBounds) {
@@ -103,15 +103,16 @@ TEST(ShellMainLoop, RightPressesStepByTenWithinBounds) {
         Captured got;
         const auto run = run_panel(
             drive, kSettle + c.press + "wait 100\n",
-            [&](EditorState& e) {
+            [&](editor::EditorState& e) {
                 e.animation.delays[1] = c.delayBefore;
                 e.animation.frameCount = c.countBefore;
             },
             got);
         EXPECT_EQ(got.delays[1], c.delayAfter) << c.press << c.delayBefore;
         EXPECT_EQ(got.frameCount, c.countAfter) << c.press << c.countBefore;
-        EXPECT_EQ(shell_test::read_counter(run.screen.data(), layout::kDelayCounter), c.delayAfter);
-        EXPECT_EQ(shell_test::read_counter(run.screen.data(), layout::kFrameCountCounter),
+        EXPECT_EQ(shell_test::read_counter(run.screen.data(), editor::layout::kDelayCounter),
+                  c.delayAfter);
+        EXPECT_EQ(shell_test::read_counter(run.screen.data(), editor::layout::kFrameCountCounter),
                   c.countAfter);
     }
 }
@@ -131,9 +132,9 @@ TEST(ShellMainLoop, LoopButtonStaysPressedWhileLooping) {
         TempDrive drive;
         Captured got;
         const auto run = run_panel(
-            drive, kSettle + c.presses + "wait 100\n", [](EditorState&) {}, got);
+            drive, kSettle + c.presses + "wait 100\n", [](editor::EditorState&) {}, got);
         EXPECT_EQ(got.loopFlag, c.loopFlag) << c.presses;
-        EXPECT_EQ(edges(run.screen, layout::panel_button::kLoop), c.look) << c.presses;
+        EXPECT_EQ(edges(run.screen, editor::layout::panel_button::kLoop), c.look) << c.presses;
     }
 }
 
@@ -145,15 +146,15 @@ TEST(ShellMainLoop, ButtonFourShowsItsFeedbackOnly) {
         kSettle +
             "move 30 64\npress left\nwait 100\nsnapshot shell_pressed.png\nrelease left\nwait "
             "100\n",
-        [](EditorState& e) { e.animation.currentFrame = 2; }, got);
+        [](editor::EditorState& e) { e.animation.currentFrame = 2; }, got);
     EXPECT_EQ(got.currentFrame, 2);
-    EXPECT_EQ(edges(run.screen, layout::panel_button::kNoAction), kRaisedLook);
-    EXPECT_EQ(edges(run.screen, layout::panel_button::kPlay), kRaisedLook);
+    EXPECT_EQ(edges(run.screen, editor::layout::panel_button::kNoAction), kRaisedLook);
+    EXPECT_EQ(edges(run.screen, editor::layout::panel_button::kPlay), kRaisedLook);
 }
 
 // Frame 3 (delay 40) copied and pasted on frame 7 (delay 70), then undone.
 TEST(ShellFrameCommands, CopyPasteAndUndo) {
-    const auto prepare = [](EditorState& e) {
+    const auto prepare = [](editor::EditorState& e) {
         shell_test::paint_block(e, 3, 3);
         shell_test::paint_block(e, 7, 7);
         e.animation.delays[3] = 40;
@@ -194,7 +195,7 @@ TEST(ShellFrameCommands, CopyPasteAndUndo) {
 }
 
 TEST(ShellFrameCommands, ClearEmptiesTheFrameAndUndoBringsOnlyThePictureBack) {
-    const auto prepare = [](EditorState& e) {
+    const auto prepare = [](editor::EditorState& e) {
         shell_test::paint_block(e, 1, 9);
         e.animation.delays[1] = 25;
     };
@@ -214,7 +215,7 @@ TEST(ShellFrameCommands, UndoRightAfterStartShowsAnEmptyFrame) {
     Captured got;
     const auto run = run_panel(
         drive, kSettle + kUndo + "wait 100\n",
-        [](EditorState& e) { shell_test::paint_block(e, 1, 4); }, got);
+        [](editor::EditorState& e) { shell_test::paint_block(e, 1, 4); }, got);
     EXPECT_TRUE(std::all_of(got.frames[1].begin(), got.frames[1].begin() + 784,
                             [](uint8_t b) { return b == 0; }));
 }
@@ -222,7 +223,7 @@ TEST(ShellFrameCommands, UndoRightAfterStartShowsAnEmptyFrame) {
 TEST(ShellFrameCommands, LoweredCountKeepsTheCurrentFrameAboveIt) {
     TempDrive drive;
     Captured next, previous;
-    const auto prepare = [](EditorState& e) {
+    const auto prepare = [](editor::EditorState& e) {
         e.animation.currentFrame = 10;
         e.animation.frameCount = 5;
     };
@@ -233,8 +234,8 @@ TEST(ShellFrameCommands, LoweredCountKeepsTheCurrentFrameAboveIt) {
 }
 
 // A state with something everywhere, to see what New keeps.
-void busy_state(EditorState& e) {
-    for (int i = 0; i < kFrameBlocks; ++i) {
+void busy_state(editor::EditorState& e) {
+    for (int i = 0; i < editor::kFrameBlocks; ++i) {
         shell_test::paint_block(e, i, static_cast<uint8_t>(i));
         e.animation.delays[i] = static_cast<uint16_t>(10 + i);
     }
@@ -254,7 +255,7 @@ TEST(ShellNewAnimation, YesEmptiesTheFramesAndKeepsTheSettings) {
     EXPECT_EQ(got.frameCount, 12);
     EXPECT_EQ(got.speed, 33);
     EXPECT_EQ(got.loopFlag, -1);
-    for (int i = 2; i <= kMaxFrames; ++i) {
+    for (int i = 2; i <= editor::kMaxFrames; ++i) {
         EXPECT_TRUE(std::all_of(got.frames[i].begin(), got.frames[i].end(), [](uint8_t b) {
             return b == 0;
         })) << i;
@@ -278,7 +279,7 @@ TEST(ShellNewAnimation, NoKeepsEverythingButRedrawsTheCurrentFrame) {
     const auto preview = shell_test::preview_of(run.screen.data());
     EXPECT_TRUE(std::equal(preview.begin(), preview.end(), got.frames[5].begin()));
     // The box is gone again: the panel under it is back.
-    EXPECT_EQ(edges(run.screen, layout::panel_button::kPlay), kRaisedLook);
+    EXPECT_EQ(edges(run.screen, editor::layout::panel_button::kPlay), kRaisedLook);
 }
 
 }  // namespace

@@ -23,7 +23,7 @@ Captured run_settings(const std::string& script, int16_t speed,
     Captured got;
     const auto run = run_panel(
         drive, kSettle + script + "wait 100\n",
-        [&](EditorState& e) { e.config.mouseSpeed = speed; }, got);
+        [&](editor::EditorState& e) { e.config.mouseSpeed = speed; }, got);
     if (screen) *screen = run.screen;
     return got;
 }

@@ -80,7 +80,7 @@ const auto kDefaultConfig = config_bytes("\\VELKO\\PAL\\", "\\VELKO\\ANIM\\", "\
 TEST(ShellStartup, PrintsTheChecksAndGoesOnToThePanel) {
     TempDrive drive;
     const auto run =
-        host::run(headless(drive, after_startup("snapshot shell_panel.png\n")), velko_main);
+        host::run(headless(drive, after_startup("snapshot shell_panel.png\n")), editor::velko_main);
     ASSERT_EQ(run.error, "");
     EXPECT_FALSE(run.exited);
     const auto lines = lines_of(run.output);
@@ -106,15 +106,15 @@ TEST(ShellStartup, PrintsTheChecksAndGoesOnToThePanel) {
     ASSERT_EQ(run.dac.size(), 768u);
     for (int i = 0; i < 765; ++i) ASSERT_EQ(run.dac[3 + i], menu[i]) << "DAC byte " << 3 + i;
     // The panel is up: the frame counter reads 01, the frame count 10.
-    EXPECT_EQ(shell_test::read_counter(run.screen.data(), layout::kCurrentFrameCounter), 1);
-    EXPECT_EQ(shell_test::read_counter(run.screen.data(), layout::kFrameCountCounter), 10);
+    EXPECT_EQ(shell_test::read_counter(run.screen.data(), editor::layout::kCurrentFrameCounter), 1);
+    EXPECT_EQ(shell_test::read_counter(run.screen.data(), editor::layout::kFrameCountCounter), 10);
 }
 
 TEST(ShellStartup, WithoutSoundCardTheCheckSaysSo) {
     TempDrive drive;
     auto options = headless(drive, after_startup(""));
     options.soundPresent = false;
-    const auto run = host::run(options, velko_main);
+    const auto run = host::run(options, editor::velko_main);
     EXPECT_NE(run.output.find("Sound Blaster: Not found\n"), std::string::npos);
     EXPECT_NE(run.output.find("Checksum: Ok\n"), std::string::npos);
 }
@@ -154,7 +154,7 @@ TEST(ShellStartup, StopsOnTheFirstMissingRequirement) {
         TempDrive drive;
         auto options = headless(drive, after_startup(""));
         c.change(options, drive);
-        const auto run = host::run(options, velko_main);
+        const auto run = host::run(options, editor::velko_main);
         EXPECT_TRUE(run.exited) << c.name;
         EXPECT_EQ(run.exitCode, 0) << c.name;
         const auto lines = lines_of(run.output);
@@ -171,8 +171,8 @@ TEST(ShellStartup, StopsOnTheFirstMissingRequirement) {
 TEST(ShellStartup, TitleBarAndCheckLinesOnTheTextScreen) {
     TempDrive drive;
     host::TestMachine machine(headless(drive, ""));
-    EditorScope scope(EditorStart::bare);
-    run_machine_checks(true);
+    editor::EditorScope scope(editor::EditorStart::bare);
+    editor::run_machine_checks(true);
     for (int column = 0; column < 80; ++column)
         EXPECT_EQ(host::text::cell_attribute(column, 0), 0x71) << column;
     const std::string title = "ORVANTIS VELKO ver 1.13";
@@ -204,10 +204,10 @@ TEST(ShellStartup, MemoryErrorStopsAfterProcessorAndMouse) {
         auto options = headless(drive, "");
         options.cpu386 = c.cpu386;
         host::TestMachine machine(options);
-        EditorScope scope(EditorStart::bare);
+        editor::EditorScope scope(editor::EditorStart::bare);
         int status = -1;
         try {
-            run_machine_checks(false);
+            editor::run_machine_checks(false);
         } catch (const host::ProgramExit& e) {
             status = e.status;
         }
@@ -228,7 +228,7 @@ TEST(ShellQuit, YesWritesTheConfigurationAndPrintsTheClosingBox) {
                                                 "click 90 70\nwait 100\ntype x\nkey enter\n"
                                                 "wait 100\nclick 68 104\nwait 300\n" +
                                                 kQuit + "snapshot shell_quit_box.png\n" + kYes)),
-                  velko_main);
+                  editor::velko_main);
     ASSERT_EQ(run.error, "");
     EXPECT_TRUE(run.exited);
     EXPECT_EQ(run.exitCode, 0);
@@ -263,10 +263,10 @@ TEST(ShellQuit, NoWritesNothingAndGoesOn) {
                                                 "click 90 70\nwait 100\ntype x\nkey enter\n"
                                                 "wait 100\nclick 68 104\nwait 300\n" +
                                                 kQuit + kNo + "snapshot shell_after_no.png\n")),
-                  velko_main);
+                  editor::velko_main);
     EXPECT_FALSE(run.exited);
     EXPECT_EQ(drive.read("VELKO/VELKO.CFG"), kDefaultConfig);
-    EXPECT_EQ(shell_test::read_counter(run.screen.data(), layout::kFrameCountCounter), 10);
+    EXPECT_EQ(shell_test::read_counter(run.screen.data(), editor::layout::kFrameCountCounter), 10);
 }
 
 TEST(ShellQuit, CloseButtonAsksTheQuitQuestion) {
@@ -279,7 +279,7 @@ TEST(ShellQuit, CloseButtonAsksTheQuitQuestion) {
         const auto run = host::run(
             headless(drive, after_startup("close\nwait 300\nsnapshot shell_close_box.png\n" +
                                           c.answer + "wait 200\n")),
-            velko_main);
+            editor::velko_main);
         EXPECT_EQ(run.exited, c.exits);
         if (c.exits) {
             EXPECT_NE(run.output.find("Thank you"), std::string::npos);
@@ -297,9 +297,10 @@ TEST(ShellSettings, AWidePathStopsAtTheFieldsEndAndLeavesNothingOutsideTheBox) {
     const std::string close = "click 68 104\nwait 300\n";
     // Closing the box gives back exactly the screen it covered, as after a box left alone.
     TempDrive plain, wide, quitting;
-    const auto untouched = host::run(headless(plain, after_startup(kSettings + close)), velko_main);
+    const auto untouched =
+        host::run(headless(plain, after_startup(kSettings + close)), editor::velko_main);
     const auto edited =
-        host::run(headless(wide, after_startup(kSettings + typed + close)), velko_main);
+        host::run(headless(wide, after_startup(kSettings + typed + close)), editor::velko_main);
     ASSERT_FALSE(untouched.exited);
     ASSERT_FALSE(edited.exited);
     int differing = 0;
@@ -307,8 +308,9 @@ TEST(ShellSettings, AWidePathStopsAtTheFieldsEndAndLeavesNothingOutsideTheBox) {
         differing += edited.screen[i] != untouched.screen[i];
     EXPECT_EQ(differing, 0);
     // The field kept the wide letters that fit, and the closing backslash.
-    const auto run = host::run(
-        headless(quitting, after_startup(kSettings + typed + close + kQuit + kYes)), velko_main);
+    const auto run =
+        host::run(headless(quitting, after_startup(kSettings + typed + close + kQuit + kYes)),
+                  editor::velko_main);
     ASSERT_TRUE(run.exited);
     const auto cfg = quitting.read("VELKO/VELKO.CFG");
     ASSERT_EQ(cfg.size(), 134u);
@@ -327,7 +329,7 @@ TEST(ShellQuit, CloseDuringLoopingPlaybackAsksAtOnce) {
         host::run(headless(drive, after_startup("click 290 135\nwait 200\nclick 30 42\nwait 2000\n"
                                                 "close\nwait 300\n" +
                                                 kYes)),
-                  velko_main);
+                  editor::velko_main);
     EXPECT_TRUE(run.exited);
     EXPECT_NE(run.output.find("Thank you"), std::string::npos);
 }
@@ -342,7 +344,7 @@ TEST(ShellQuit, CloseDuringAnotherBoxWaitsForThePanel) {
                                                 "type x\nkey enter\nwait 100\nclick 68 104\n"
                                                 "wait 300\n" +
                                                 kYes)),
-                  velko_main);
+                  editor::velko_main);
     EXPECT_TRUE(run.exited);
     EXPECT_EQ(drive.read("VELKO/VELKO.CFG"),
               config_bytes("\\VELKO\\PAL\\X\\", "\\VELKO\\ANIM\\", "\\VELKO\\PCX\\", 50));

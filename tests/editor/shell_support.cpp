@@ -85,9 +85,10 @@ namespace {
 struct Capture {
     Captured& out;
     ~Capture() {
-        const EditorState& e = editor();
-        const Animation& a = e.animation;
-        for (int i = 0; i < kFrameBlocks; ++i) std::memcpy(out.frames[i].data(), a.frames[i], 800);
+        const editor::EditorState& e = editor::state();
+        const editor::Animation& a = e.animation;
+        for (int i = 0; i < editor::kFrameBlocks; ++i)
+            std::memcpy(out.frames[i].data(), a.frames[i], 800);
         std::memcpy(out.undo.data(), a.undoBlock, 800);
         std::memcpy(out.delays.data(), a.delays, sizeof a.delays);
         std::memcpy(out.working.data(), e.workingPalette, formats::kPaletteBytes);
@@ -104,33 +105,33 @@ struct Capture {
 }  // namespace
 
 host::RunResult run_panel(const TempDrive& drive, const std::string& script,
-                          const std::function<void(EditorState&)>& prepare, Captured& captured,
-                          const std::function<void()>& decorate) {
+                          const std::function<void(editor::EditorState&)>& prepare,
+                          Captured& captured, const std::function<void()>& decorate) {
     return host::run(headless(drive, script), [&] {
-        EditorScope scope;
-        set_up_panel();
-        if (prepare) prepare(editor());
-        show_block(editor().animation.currentFrame);
-        draw_panel_counters();
+        editor::EditorScope scope;
+        editor::set_up_panel();
+        if (prepare) prepare(editor::state());
+        editor::show_block(editor::state().animation.currentFrame);
+        editor::draw_panel_counters();
         if (decorate) decorate();
         Capture capture{captured};
-        run_main_loop();
+        editor::run_main_loop();
     });
 }
 
-std::string click_in(const layout::Rect& button, bool right) {
+std::string click_in(const editor::layout::Rect& button, bool right) {
     return "click " + std::to_string(button.x + button.w / 2) + " " +
            std::to_string(button.y + button.h / 2) + (right ? " right" : "") + "\n";
 }
 
-int read_counter(const uint8_t* screen, const layout::CounterPlace& place) {
+int read_counter(const uint8_t* screen, const editor::layout::CounterPlace& place) {
     static const uint8_t kMasks[10] = {0x5F, 0x06, 0x3B, 0x2F, 0x66, 0x6D, 0x7D, 0x07, 0x7F, 0x6F};
     // A point inside each segment, in bit order: top, upper right, lower right, bottom,
     // lower left, middle, upper left.
     static const int kProbe[7][2] = {{1, 0}, {3, 1}, {3, 3}, {1, 4}, {0, 3}, {1, 2}, {0, 1}};
     int value = 0;
-    for (int p = kCounterPlaces - place.cells; p < kCounterPlaces; ++p) {
-        const int cx = place.x + kCounterPitch * p;
+    for (int p = editor::kCounterPlaces - place.cells; p < editor::kCounterPlaces; ++p) {
+        const int cx = place.x + editor::kCounterPitch * p;
         uint8_t mask = 0;
         for (int bit = 0; bit < 7; ++bit) {
             const int x = cx + kProbe[bit][0];
@@ -152,17 +153,18 @@ int read_counter(const uint8_t* screen, const layout::CounterPlace& place) {
     return value;
 }
 
-void paint_block(EditorState& e, int block, uint8_t seed) {
+void paint_block(editor::EditorState& e, int block, uint8_t seed) {
     uint8_t* frame = e.animation.frames[block];
     for (int i = 0; i < 784; ++i) frame[i] = static_cast<uint8_t>(16 + (i * 7 + seed * 31) % 240);
 }
 
 std::array<uint8_t, formats::kFramePixels> preview_of(const uint8_t* screen) {
     std::array<uint8_t, formats::kFramePixels> out{};
-    const layout::Point at = layout::kPreview;
-    for (int r = 0; r < layout::kFrameSide; ++r)
-        for (int c = 0; c < layout::kFrameSide; ++c)
-            out[r * layout::kFrameSide + c] = screen[(at.y + r) * host::vga::kWidth + at.x + c];
+    const editor::layout::Point at = editor::layout::kPreview;
+    for (int r = 0; r < editor::layout::kFrameSide; ++r)
+        for (int c = 0; c < editor::layout::kFrameSide; ++c)
+            out[r * editor::layout::kFrameSide + c] =
+                screen[(at.y + r) * host::vga::kWidth + at.x + c];
     return out;
 }
 

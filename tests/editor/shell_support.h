@@ -40,14 +40,14 @@ std::string after_startup(const std::string& script);
 
 // The animation and settings as they stood when a run ended.
 struct Captured {
-    std::array<std::array<uint8_t, 800>, kFrameBlocks> frames{};
+    std::array<std::array<uint8_t, 800>, editor::kFrameBlocks> frames{};
     std::array<uint8_t, 800> undo{};
-    std::array<uint16_t, kFrameBlocks> delays{};
+    std::array<uint16_t, editor::kFrameBlocks> delays{};
     std::array<uint8_t, formats::kPaletteBytes> working{};
     uint16_t currentFrame = 0, frameCount = 0, speed = 0;
     int8_t loopFlag = 0;
     int16_t rotationAngle = 0;
-    Config config;
+    editor::Config config;
     bool valid = false;
 };
 
@@ -55,17 +55,17 @@ struct Captured {
 // given, may change the state before the panel shows frame currentFrame and the counters, and
 // `decorate` may draw over the panel after that.
 host::RunResult run_panel(const TempDrive& drive, const std::string& script,
-                          const std::function<void(EditorState&)>& prepare, Captured& captured,
-                          const std::function<void()>& decorate = {});
+                          const std::function<void(editor::EditorState&)>& prepare,
+                          Captured& captured, const std::function<void()>& decorate = {});
 
 // The script line of a click in the middle of `button`, with the right button when `right`.
-std::string click_in(const layout::Rect& button, bool right = false);
+std::string click_in(const editor::layout::Rect& button, bool right = false);
 
 // Reads the counter at `place` off a 320 x 200 screen; -1 when a cell shows no digit.
-int read_counter(const uint8_t* screen, const layout::CounterPlace& place);
+int read_counter(const uint8_t* screen, const editor::layout::CounterPlace& place);
 
 // Fills block `block` with a picture that differs for every seed.
-void paint_block(EditorState& e, int block, uint8_t seed);
+void paint_block(editor::EditorState& e, int block, uint8_t seed);
 
 // The 784 pixels of the preview at (10, 8).
 std::array<uint8_t, formats::kFramePixels> preview_of(const uint8_t* screen);

@@ -26,8 +26,8 @@ namespace {
 
 TEST(ShellTrigTables, KnownEntriesAndRange) {
     host::TestMachine machine;
-    EditorScope scope;
-    const EditorState& e = editor();
+    editor::EditorScope scope;
+    const editor::EditorState& e = editor::state();
     struct Case {
         const int16_t* table;
         int degree;
@@ -41,7 +41,7 @@ TEST(ShellTrigTables, KnownEntriesAndRange) {
     for (const auto& c : cases)
         EXPECT_EQ(c.table[c.degree], c.value)
             << (c.table == e.sine ? "sine " : "cosine ") << c.degree;
-    for (int d = 0; d < kTrigEntries; ++d) {
+    for (int d = 0; d < editor::kTrigEntries; ++d) {
         EXPECT_GE(e.sine[d], -127) << d;
         EXPECT_LE(e.sine[d], 127) << d;
         if (d == 0) continue;
@@ -52,8 +52,8 @@ TEST(ShellTrigTables, KnownEntriesAndRange) {
 
 TEST(ShellState, FreshStateHasTheStartValuesAndClearedBlocks) {
     host::TestMachine machine;
-    EditorScope scope;
-    const EditorState& e = editor();
+    editor::EditorScope scope;
+    const editor::EditorState& e = editor::state();
     EXPECT_EQ(e.animation.currentFrame, 1);
     EXPECT_EQ(e.animation.frameCount, 10);
     EXPECT_EQ(e.animation.loopFlag, 1);
@@ -69,20 +69,20 @@ TEST(ShellState, FreshStateHasTheStartValuesAndClearedBlocks) {
 
 TEST(ShellState, ScopesNestAndRestoreThePreviousState) {
     host::TestMachine machine;
-    EditorScope outer;
-    editor().animation.speed = 7;
+    editor::EditorScope outer;
+    editor::state().animation.speed = 7;
     {
-        EditorScope inner;
-        EXPECT_EQ(editor().animation.speed, 0);
+        editor::EditorScope inner;
+        EXPECT_EQ(editor::state().animation.speed, 0);
     }
-    EXPECT_EQ(editor().animation.speed, 7);
+    EXPECT_EQ(editor::state().animation.speed, 7);
 }
 
 // Every counted value with its left and right steps, at and around each bound.
 TEST(ShellSteps, CountedValuesStopAtTheirBounds) {
     host::TestMachine machine;
-    EditorScope scope;
-    Animation& a = editor().animation;
+    editor::EditorScope scope;
+    editor::Animation& a = editor::state().animation;
     a.currentFrame = 4;
     enum Field { delay, speed, frames };
     struct Case {
@@ -91,18 +91,18 @@ TEST(ShellSteps, CountedValuesStopAtTheirBounds) {
         uint16_t before, after;
     };
     const Case cases[] = {
-        {delay_up, delay, 999, 1000},        {delay_up, delay, 1000, 1000},
-        {delay_up_large, delay, 990, 1000},  {delay_up_large, delay, 991, 991},
-        {delay_up_large, delay, 1000, 1000}, {delay_down, delay, 1, 0},
-        {delay_down, delay, 0, 0},           {delay_down_large, delay, 10, 0},
-        {delay_down_large, delay, 9, 9},     {speed_up, speed, 999, 1000},
-        {speed_up, speed, 1000, 1000},       {speed_up_large, speed, 990, 1000},
-        {speed_up_large, speed, 991, 991},   {speed_down, speed, 0, 0},
-        {speed_down_large, speed, 10, 0},    {speed_down_large, speed, 9, 9},
-        {more_frames, frames, 29, 30},       {more_frames, frames, 30, 30},
-        {more_frames_large, frames, 20, 30}, {more_frames_large, frames, 21, 21},
-        {fewer_frames, frames, 2, 1},        {fewer_frames, frames, 1, 1},
-        {fewer_frames_large, frames, 11, 1}, {fewer_frames_large, frames, 10, 10},
+        {editor::delay_up, delay, 999, 1000},        {editor::delay_up, delay, 1000, 1000},
+        {editor::delay_up_large, delay, 990, 1000},  {editor::delay_up_large, delay, 991, 991},
+        {editor::delay_up_large, delay, 1000, 1000}, {editor::delay_down, delay, 1, 0},
+        {editor::delay_down, delay, 0, 0},           {editor::delay_down_large, delay, 10, 0},
+        {editor::delay_down_large, delay, 9, 9},     {editor::speed_up, speed, 999, 1000},
+        {editor::speed_up, speed, 1000, 1000},       {editor::speed_up_large, speed, 990, 1000},
+        {editor::speed_up_large, speed, 991, 991},   {editor::speed_down, speed, 0, 0},
+        {editor::speed_down_large, speed, 10, 0},    {editor::speed_down_large, speed, 9, 9},
+        {editor::more_frames, frames, 29, 30},       {editor::more_frames, frames, 30, 30},
+        {editor::more_frames_large, frames, 20, 30}, {editor::more_frames_large, frames, 21, 21},
+        {editor::fewer_frames, frames, 2, 1},        {editor::fewer_frames, frames, 1, 1},
+        {editor::fewer_frames_large, frames, 11, 1}, {editor::fewer_frames_large, frames, 10, 10},
     };
     for (const auto& c : cases) {
         uint16_t& value = c.field == delay   ? a.delays[a.currentFrame]
@@ -119,10 +119,10 @@ TEST(ShellSteps, CountedValuesStopAtTheirBounds) {
 
 TEST(ShellSteps, LoweringTheCountLeavesTheCurrentFrame) {
     host::TestMachine machine;
-    EditorScope scope;
-    Animation& a = editor().animation;
+    editor::EditorScope scope;
+    editor::Animation& a = editor::state().animation;
     a.currentFrame = 10;
-    for (int i = 0; i < 5; ++i) fewer_frames();
+    for (int i = 0; i < 5; ++i) editor::fewer_frames();
     EXPECT_EQ(a.frameCount, 5);
     EXPECT_EQ(a.currentFrame, 10);
 }
@@ -147,12 +147,12 @@ TEST(ShellConfig, PathsEndInABackslashWithinTwentyCharacters) {
         {"C:\\ABCDEFGHIJKLMNOPQ", "C:\\ABCDEFGHIJKLMNOP\\"},  // 20 without: cut
     };
     for (const auto& c : cases) {
-        char field[kDirBytes] = {};
+        char field[editor::kDirBytes] = {};
         std::memcpy(field, c.field.data(), c.field.size());
-        mend_config_path(field);
-        EXPECT_EQ(std::string(field, strnlen(field, kDirBytes)), c.expected) << c.field;
+        editor::mend_config_path(field);
+        EXPECT_EQ(std::string(field, strnlen(field, editor::kDirBytes)), c.expected) << c.field;
         if (c.field.size() > 20) {
-            for (int i = 20; i < kDirBytes; ++i) {
+            for (int i = 20; i < editor::kDirBytes; ++i) {
                 EXPECT_EQ(field[i], 0) << c.field << " byte " << i;
             }
         }
@@ -170,7 +170,7 @@ TEST(ShellFades, FadesReachTheirTargetsAndNeverTouchEntryZero) {
     uint8_t before[formats::kPaletteBytes];
     std::memcpy(before, palette, sizeof palette);
 
-    fade_in(palette);
+    editor::fade_in(palette);
     for (int k = 1; k < 256; ++k)
         for (int c = 0; c < 3; ++c) {
             const int index = 3 * (k - 1) + c;
@@ -182,7 +182,7 @@ TEST(ShellFades, FadesReachTheirTargetsAndNeverTouchEntryZero) {
     EXPECT_EQ(std::memcmp(palette, before, sizeof palette), 0);
 
     // Fading out, the negative byte is never counted down either: the DAC keeps its low bits.
-    fade_out(palette);
+    editor::fade_out(palette);
     for (int k = 1; k < 256; ++k)
         for (int c = 0; c < 3; ++c)
             ASSERT_EQ(host::dac::component(k, c), (k == 2 && c == 0) ? (200 & 63) : 0) << k;
@@ -240,9 +240,9 @@ TEST(ShellConfig, ReadsWhateverTheFileHoldsButKeepsTheSpeedUsable) {
         const shell_test::TempDrive drive;
         drive.write("VELKO/VELKO.CFG", c.file);
         host::TestMachine machine(shell_test::headless(drive, ""));
-        EditorScope scope;
-        read_config();
-        const Config& got = editor().config;
+        editor::EditorScope scope;
+        editor::read_config();
+        const editor::Config& got = editor::state().config;
         EXPECT_EQ(std::string(got.palDir), c.pal) << c.name;
         EXPECT_EQ(std::string(got.animDir), c.anim) << c.name;
         EXPECT_EQ(std::string(got.pcxDir), c.pcx) << c.name;
@@ -257,10 +257,10 @@ TEST(ShellConfig, WriteConfigReplacesTheFileWithTheValuesInMemory) {
     const shell_test::TempDrive drive;
     drive.write("VELKO/VELKO.CFG", std::vector<uint8_t>(300, 0xEE));
     host::TestMachine machine(shell_test::headless(drive, ""));
-    EditorScope scope;
-    std::strcpy(editor().config.animDir, "D:\\SPRITES\\");
-    editor().config.mouseSpeed = 0x1234;
-    write_config();
+    editor::EditorScope scope;
+    std::strcpy(editor::state().config.animDir, "D:\\SPRITES\\");
+    editor::state().config.mouseSpeed = 0x1234;
+    editor::write_config();
     EXPECT_EQ(drive.read("VELKO/VELKO.CFG"),
               cfg("1995 * RZ * ", "\\VELKO\\PAL\\", "D:\\SPRITES\\", "\\VELKO\\PCX\\", 0x1234));
 }
@@ -274,9 +274,9 @@ TEST(ShellConfig, WriteConfigReplacesOnlyTheNameAndKeepsTheOldFileWhenTheDriveFa
     std::filesystem::create_hard_link(drive.root / "VELKO" / "VELKO.CFG", outside);
     {
         host::TestMachine machine(shell_test::headless(drive, ""));
-        EditorScope scope;
-        editor().config.mouseSpeed = 44;
-        write_config();
+        editor::EditorScope scope;
+        editor::state().config.mouseSpeed = 44;
+        editor::write_config();
     }
     std::ifstream in(outside, std::ios::binary);
     EXPECT_EQ(std::vector<uint8_t>(std::istreambuf_iterator<char>(in), {}), old);
@@ -297,9 +297,9 @@ TEST(ShellConfig, WriteConfigReplacesOnlyTheNameAndKeepsTheOldFileWhenTheDriveFa
         auto options = shell_test::headless(drive, "");
         faults[i](options);
         host::TestMachine machine(options);
-        EditorScope scope;
-        editor().config.mouseSpeed = 55;
-        write_config();
+        editor::EditorScope scope;
+        editor::state().config.mouseSpeed = 55;
+        editor::write_config();
         EXPECT_EQ(drive.read("VELKO/VELKO.CFG"), old) << "fault " << i;
         EXPECT_EQ(drive.list("VELKO"), names) << "fault " << i;
     }

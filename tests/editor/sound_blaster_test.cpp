@@ -118,7 +118,7 @@ TEST_F(SoundBlasterTest, TimeConstantFromTheRateAndTheCardPlaysAtTheRateItGives)
         w.data = numbered(500);
         write_file("J.WAV", wav_bytes(w));
         host::TestMachine m(options());
-        play_wave_file("J.WAV");
+        editor::play_wave_file("J.WAV");
         EXPECT_EQ(host::sound::time_constant(), c.constant);
         EXPECT_TRUE(host::sound::speaker_on());
         ASSERT_EQ(host::sound::played().size(), 1u);
@@ -139,7 +139,7 @@ TEST_F(SoundBlasterTest, LongDataIsPlayedWholeInPiecesOfAtMost65000InOrder) {
         w.data = numbered(c.length, uint32_t(c.length));
         write_file("J.WAV", wav_bytes(w));
         host::TestMachine m(options());
-        play_wave_file("J.WAV");
+        editor::play_wave_file("J.WAV");
         std::vector<size_t> pieces;
         for (const auto& p : host::sound::played()) pieces.push_back(p.samples.size());
         EXPECT_EQ(pieces, c.pieces);
@@ -164,7 +164,7 @@ TEST_F(SoundBlasterTest, NextChunkIsFoundAfterTheFormatChunkLengthAndTakenAsData
         SCOPED_TRACE(w.formatLength);
         write_file("J.WAV", wav_bytes(w));
         host::TestMachine m(options());
-        play_wave_file("J.WAV");
+        editor::play_wave_file("J.WAV");
         EXPECT_EQ(played_samples(), expected);
         EXPECT_EQ(host::sound::time_constant(), 166);
     }
@@ -185,26 +185,26 @@ TEST_F(SoundBlasterTest, MixerResourceBitsAreTestedFromTheLowest) {
     for (const Case& c : cases) {
         m->sound.mixer[0x80] = c.reg;
         m->sound.mixer[0x81] = c.reg;
-        EXPECT_EQ(sound_irq_setting(), c.irq) << std::hex << int(c.reg);
-        EXPECT_EQ(sound_dma_setting(), c.dma) << std::hex << int(c.reg);
+        EXPECT_EQ(editor::sound_irq_setting(), c.irq) << std::hex << int(c.reg);
+        EXPECT_EQ(editor::sound_dma_setting(), c.dma) << std::hex << int(c.reg);
     }
 }
 
 TEST_F(SoundBlasterTest, HostCardIsDetectedReportsIrq5Dma1AndGetsTheMixerSetUp) {
     host::TestMachine m(options());
-    EXPECT_EQ(sound_irq_setting(), 5);
-    EXPECT_EQ(sound_dma_setting(), 1);
+    EXPECT_EQ(editor::sound_irq_setting(), 5);
+    EXPECT_EQ(editor::sound_dma_setting(), 1);
     for (int reg = 0; reg < 0x80; ++reg) m->sound.mixer[size_t(reg)] = 0x5A;
-    EXPECT_EQ(dsp_version(), 3);
-    EXPECT_EQ(detect_sound_blaster(), 1);
+    EXPECT_EQ(editor::dsp_version(), 3);
+    EXPECT_EQ(editor::detect_sound_blaster(), 1);
     const std::pair<uint8_t, uint8_t> setup[] = {{0x00, 0xFF}, {0x04, 0xFF}, {0x0A, 0x00},
                                                  {0x0C, 0x26}, {0x0E, 0x20}, {0x22, 0x99},
                                                  {0x26, 0x00}, {0x28, 0x00}, {0x2E, 0x00}};
     for (const auto& [reg, value] : setup)
         EXPECT_EQ(host::sound::read_mixer(reg), value) << std::hex << int(reg);
     EXPECT_EQ(host::sound::read_mixer(0x30), 0x5A);  // registers outside the set-up are left
-    EXPECT_EQ(sound_irq_setting(), 5);
-    EXPECT_EQ(sound_dma_setting(), 1);
+    EXPECT_EQ(editor::sound_irq_setting(), 5);
+    EXPECT_EQ(editor::sound_dma_setting(), 1);
 }
 
 TEST_F(SoundBlasterTest, WithoutACardNothingIsDetectedOrPlayedAndTheProgramGoesOn) {
@@ -215,9 +215,9 @@ TEST_F(SoundBlasterTest, WithoutACardNothingIsDetectedOrPlayedAndTheProgramGoesO
     size_t pieces = 99;
     bool speaker = true;
     const auto r = host::run(options(false), [&] {
-        EXPECT_EQ(detect_sound_blaster(), 0);
-        EXPECT_FALSE(sound_irq_setting() == 5 && sound_dma_setting() == 1);
-        play_wave_file("J.WAV");
+        EXPECT_EQ(editor::detect_sound_blaster(), 0);
+        EXPECT_FALSE(editor::sound_irq_setting() == 5 && editor::sound_dma_setting() == 1);
+        editor::play_wave_file("J.WAV");
         pieces = host::sound::played().size();
         speaker = host::sound::speaker_on();
         returned = true;
@@ -235,7 +235,7 @@ TEST_F(SoundBlasterTest, MissingFileEndsTheProgramWithStatus0AndNoMessage) {
         size_t pieces = 99;
         const auto r = host::run(options(card), [&] {
             pieces = host::sound::played().size();
-            play_wave_file("orvantis.wav");
+            editor::play_wave_file("orvantis.wav");
             returned = true;
         });
         EXPECT_TRUE(r.exited);
@@ -288,7 +288,7 @@ TEST_F(SoundBlasterTest, BadHeadersPlayAtMostWhatTheFileHolds) {
         SCOPED_TRACE(c.what);
         write_file("J.WAV", c.file);
         host::TestMachine m(options());
-        play_wave_file("J.WAV");
+        editor::play_wave_file("J.WAV");
         std::vector<size_t> pieces;
         for (const auto& p : host::sound::played()) pieces.push_back(p.samples.size());
         EXPECT_EQ(pieces, c.pieces);
@@ -313,7 +313,7 @@ TEST_F(SoundBlasterTest, GeneratedJingleIsPlayedWholeAndSoundsClean) {
     o.driveRoot = VELKO_TEST_DRIVE;
     o.currentDir = "\\VELKO\\";
     host::TestMachine m(o);
-    play_wave_file("orvantis.wav");
+    editor::play_wave_file("orvantis.wav");
     ASSERT_EQ(host::sound::played().size(), 1u);
     const auto& piece = host::sound::played()[0];
     EXPECT_EQ(host::sound::time_constant(), 166);

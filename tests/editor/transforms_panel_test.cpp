@@ -24,7 +24,7 @@ uint8_t arrow(int row, int c) {
     return shaft || head ? 40 : 16;
 }
 
-void draw_arrow(EditorState& e) {
+void draw_arrow(editor::EditorState& e) {
     for (int row = 0; row < kSide; ++row)
         for (int c = 0; c < kSide; ++c) e.animation.frames[1][row * kSide + c] = arrow(row, c);
 }
@@ -98,7 +98,7 @@ TEST(TransformButtons, QuarterTurnInsertAndDeleteAnswerTheirButtons) {
         Captured got;
         const auto run = shell_test::run_panel(
             drive, kSettle + c.click + "wait 50\n",
-            [](EditorState& e) {
+            [](editor::EditorState& e) {
                 for (int i = 1; i <= 5; ++i) std::memset(e.animation.frames[i], i, 784);
                 e.animation.frames[2][27 * kSide] = 99;  // bottom-left: top-left after a turn
                 e.animation.frameCount = 5;
@@ -108,7 +108,7 @@ TEST(TransformButtons, QuarterTurnInsertAndDeleteAnswerTheirButtons) {
         ASSERT_EQ(run.error, "") << c.name;
         EXPECT_EQ(got.frameCount, c.wantCount) << c.name;
         EXPECT_EQ(got.frames[2][0], c.block2Pixel) << c.name;
-        EXPECT_EQ(shell_test::read_counter(run.screen.data(), layout::kFrameCountCounter),
+        EXPECT_EQ(shell_test::read_counter(run.screen.data(), editor::layout::kFrameCountCounter),
                   c.wantCount)
             << c.name;
         EXPECT_EQ(run.screen[8 * 320 + 10], c.block2Pixel) << c.name;

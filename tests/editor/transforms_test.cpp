@@ -24,9 +24,9 @@ constexpr uint8_t kMarker = 7;  // a panel colour no test frame uses
 // A ready editor state on a machine in mode 13h.
 struct Bench {
     host::TestMachine machine;
-    EditorScope scope;
+    editor::EditorScope scope;
     Bench() { host::bios::set_video_mode(0x13); }
-    Animation& anim() { return editor().animation; }
+    editor::Animation& anim() { return editor::state().animation; }
     uint8_t* block(int i) { return anim().frames[i]; }
     uint8_t* current() { return block(anim().currentFrame); }
     static uint8_t screen(int x, int y) { return host::vga::linear_memory()[y * 320 + x]; }
@@ -67,31 +67,31 @@ struct Moved {
 };
 
 const Moved kMoves[] = {
-    {"mirror_left_right", mirror_left_right,
+    {"mirror_left_right", editor::mirror_left_right,
      [](int r, int c) {
          return std::pair{r, 27 - c};
      }},
-    {"mirror_top_bottom", mirror_top_bottom,
+    {"mirror_top_bottom", editor::mirror_top_bottom,
      [](int r, int c) {
          return std::pair{27 - r, c};
      }},
-    {"roll_left", roll_left,
+    {"roll_left", editor::roll_left,
      [](int r, int c) {
          return std::pair{r, (c + 1) % 28};
      }},
-    {"roll_right", roll_right,
+    {"roll_right", editor::roll_right,
      [](int r, int c) {
          return std::pair{r, (c + 27) % 28};
      }},
-    {"roll_up", roll_up,
+    {"roll_up", editor::roll_up,
      [](int r, int c) {
          return std::pair{(r + 1) % 28, c};
      }},
-    {"roll_down", roll_down,
+    {"roll_down", editor::roll_down,
      [](int r, int c) {
          return std::pair{(r + 27) % 28, c};
      }},
-    {"turn_quarter", turn_quarter,
+    {"turn_quarter", editor::turn_quarter,
      [](int r, int c) {
          return std::pair{27 - c, r};
      }},
@@ -135,13 +135,14 @@ TEST(Transforms, MirrorsTwiceOppositeRollsAndFourQuarterTurnsGiveThePictureBack)
         std::vector<void (*)()> steps;
     };
     const Case cases[] = {
-        {"mirror lr twice", {mirror_left_right, mirror_left_right}},
-        {"mirror tb twice", {mirror_top_bottom, mirror_top_bottom}},
-        {"left then right", {roll_left, roll_right}},
-        {"right then left", {roll_right, roll_left}},
-        {"up then down", {roll_up, roll_down}},
-        {"down then up", {roll_down, roll_up}},
-        {"four quarter turns", {turn_quarter, turn_quarter, turn_quarter, turn_quarter}},
+        {"mirror lr twice", {editor::mirror_left_right, editor::mirror_left_right}},
+        {"mirror tb twice", {editor::mirror_top_bottom, editor::mirror_top_bottom}},
+        {"left then right", {editor::roll_left, editor::roll_right}},
+        {"right then left", {editor::roll_right, editor::roll_left}},
+        {"up then down", {editor::roll_up, editor::roll_down}},
+        {"down then up", {editor::roll_down, editor::roll_up}},
+        {"four quarter turns",
+         {editor::turn_quarter, editor::turn_quarter, editor::turn_quarter, editor::turn_quarter}},
     };
     for (const auto& c : cases) {
         Bench bench;
@@ -158,7 +159,7 @@ TEST(Transforms, RollDownMovesAColouredTopRowToRowOne) {
     Bench bench;
     uint8_t* b = bench.current();
     std::memset(b, 5, 28);
-    roll_down();
+    editor::roll_down();
     for (int r = 0; r < kSide; ++r)
         for (int c = 0; c < kSide; ++c)
             ASSERT_EQ(b[r * kSide + c], r == 1 ? 5 : 0) << r << "," << c;
@@ -170,7 +171,7 @@ TEST(Transforms, QuarterTurnIsClockwise) {
     b[0] = 20;        // top-left goes to top-right
     b[27] = 21;       // top-right goes to bottom-right
     b[27 * 28] = 22;  // bottom-left goes to top-left
-    turn_quarter();
+    editor::turn_quarter();
     EXPECT_EQ(b[27], 20);
     EXPECT_EQ(b[27 * 28 + 27], 21);
     EXPECT_EQ(b[0], 22);
@@ -186,14 +187,14 @@ TEST(FreeRotation, AngleStepsWrapToTheOppositeEnd) {
     const Case cases[] = {{0, -2, 359},   {358, 2, 0},   {359, 2, 0}, {1, -2, 359},
                           {359, -2, 357}, {100, 2, 102}, {2, -2, 0},  {357, 2, 359}};
     for (const auto& c : cases)
-        EXPECT_EQ(step_angle(c.angle, c.step), c.next) << c.angle << " " << int(c.step);
+        EXPECT_EQ(editor::step_angle(c.angle, c.step), c.next) << c.angle << " " << int(c.step);
 }
 
 TEST(FreeRotation, AngleZeroCopiesTheFrameUnchanged) {
     Bench bench;
     paint(bench.current(), 9);
     Bench::fill_preview(kMarker);
-    draw_rotated(bench.current(), 0);
+    editor::draw_rotated(bench.current(), 0);
     for (int r = 0; r < kSide; ++r)
         for (int c = 0; c < kSide; ++c)
             ASSERT_EQ(Bench::preview(r, c), bench.current()[r * kSide + c]);
@@ -209,7 +210,7 @@ TEST(FreeRotation, AtQuarterAnglesOnlyTheListedEdgesKeepTheirColours) {
         Bench bench;
         std::memset(bench.current(), 40, 784);
         Bench::fill_preview(kMarker);
-        draw_rotated(bench.current(), c.angle);
+        editor::draw_rotated(bench.current(), c.angle);
         for (int r = 0; r < kSide; ++r)
             for (int col = 0; col < kSide; ++col) {
                 const bool kept = r == c.keptRow || col == c.keptColumn;
@@ -230,7 +231,7 @@ TEST(FreeRotation, PositiveAnglesTurnClockwise) {
         Bench bench;
         bench.current()[0] = 50;
         Bench::fill_preview(kMarker);
-        draw_rotated(bench.current(), c.angle);
+        editor::draw_rotated(bench.current(), c.angle);
         EXPECT_EQ(Bench::preview(c.row, c.column), 50) << c.angle;
     }
 }
@@ -240,14 +241,14 @@ TEST(FreeRotation, TheCentreIsReachedAtEveryAngle) {
     std::memset(bench.current(), 60, 784);
     for (int16_t angle = 0; angle < 360; ++angle) {
         Bench::fill_preview(kMarker);
-        draw_rotated(bench.current(), angle);
+        editor::draw_rotated(bench.current(), angle);
         ASSERT_EQ(Bench::preview(14, 14), 60) << angle;
     }
 }
 
 TEST(FreeRotation, AStepLeavesTheFrameAndKeepsItsResultInTheClipboard) {
     Bench bench;
-    Animation& a = bench.anim();
+    editor::Animation& a = bench.anim();
     a.currentFrame = 2;
     a.delays[2] = 30;
     a.delays[0] = 12;
@@ -256,7 +257,7 @@ TEST(FreeRotation, AStepLeavesTheFrameAndKeepsItsResultInTheClipboard) {
     std::memset(a.undoBlock, 9, 800);
     screen::show_frame(a.frames[2]);
     const Block frame = copy_of(a.frames[2]);
-    rotate_free(2);  // no button is down on the test machine: exactly one step
+    editor::rotate_free(2);  // no button is down on the test machine: exactly one step
     EXPECT_EQ(a.rotationAngle, 90);
     EXPECT_EQ(copy_of(a.frames[2]), frame);
     EXPECT_EQ(a.undoBlock[100], 9);
@@ -271,13 +272,13 @@ TEST(FreeRotation, AStepLeavesTheFrameAndKeepsItsResultInTheClipboard) {
             turned = turned || shown != frame[r * kSide + c];
         }
     EXPECT_TRUE(turned);
-    rotate_free(-2);
-    rotate_free(-2);
+    editor::rotate_free(-2);
+    editor::rotate_free(-2);
     EXPECT_EQ(a.rotationAngle, 86);
 }
 
 // Frames get their own number as picture (pixel 0) and ten times it as delay.
-void number_frames(Animation& a, int count) {
+void number_frames(editor::Animation& a, int count) {
     for (int i = 1; i <= 30; ++i) {
         std::memset(a.frames[i], i, 784);
         a.delays[i] = uint16_t(10 * i);
@@ -292,10 +293,10 @@ TEST(FrameList, InsertOpensABlankFrameAtTheCurrentOne) {
     const Case cases[] = {{3, 5}, {1, 1}, {5, 5}, {1, 29}, {8, 5}};
     for (const auto& c : cases) {
         Bench bench;
-        Animation& a = bench.anim();
+        editor::Animation& a = bench.anim();
         number_frames(a, c.count);
         a.currentFrame = uint16_t(c.current);
-        insert_frame();
+        editor::insert_frame();
         EXPECT_EQ(a.frameCount, c.count + 1);
         EXPECT_EQ(a.currentFrame, c.current);
         for (int i = 1; i <= 30; ++i) {
@@ -319,10 +320,10 @@ TEST(FrameList, DeleteClosesTheGapAndLeavesTheLastBlock) {
     const Case cases[] = {{2, 5}, {5, 5}, {1, 2}, {1, 30}, {9, 5}};
     for (const auto& c : cases) {
         Bench bench;
-        Animation& a = bench.anim();
+        editor::Animation& a = bench.anim();
         number_frames(a, c.count);
         a.currentFrame = uint16_t(c.current);
-        delete_frame();
+        editor::delete_frame();
         EXPECT_EQ(a.frameCount, c.count - 1);
         EXPECT_EQ(a.currentFrame, c.current);
         for (int i = 1; i <= 30; ++i) {
@@ -336,15 +337,15 @@ TEST(FrameList, DeleteClosesTheGapAndLeavesTheLastBlock) {
 
 TEST(FrameList, CallsPastTheCountBoundsChangeNothing) {
     Bench bench;
-    Animation& a = bench.anim();
+    editor::Animation& a = bench.anim();
     number_frames(a, 30);
     a.currentFrame = 4;
-    insert_frame();
+    editor::insert_frame();
     EXPECT_EQ(a.frameCount, 30);
     EXPECT_EQ(a.frames[4][0], 4);
     number_frames(a, 1);
     a.currentFrame = 1;
-    delete_frame();
+    editor::delete_frame();
     EXPECT_EQ(a.frameCount, 1);
     EXPECT_EQ(a.frames[1][0], 1);
 }

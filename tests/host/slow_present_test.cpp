@@ -112,9 +112,9 @@ uint32_t play_once(const std::vector<uint16_t>& delays, uint16_t speed, int64_t 
     bool returned = false;
     host::run_on(shell_test::headless(drive, ""),
                  std::make_unique<TestWindow>(presentUs, 20 * kUs, log), [&] {
-                     EditorScope scope;
+                     editor::EditorScope scope;
                      host::bios::set_video_mode(0x13);
-                     Animation& a = editor().animation;
+                     editor::Animation& a = editor::state().animation;
                      for (int i = 1; i <= 30; ++i) std::memset(a.frames[i], 20 + i, 784);
                      a.frameCount = uint16_t(delays.size());
                      for (size_t i = 0; i < delays.size(); ++i) a.delays[i + 1] = delays[i];
@@ -122,7 +122,7 @@ uint32_t play_once(const std::vector<uint16_t>& delays, uint16_t speed, int64_t 
                      a.loopFlag = 1;
                      a.currentFrame = 1;
                      const uint32_t start = host::clock::milliseconds();
-                     play_animation();
+                     editor::play_animation();
                      playedMs = host::clock::milliseconds() - start;
                      returned = true;
                  });

@@ -17,11 +17,11 @@ constexpr int kMaxDelay = 1000;  // ms, the editor's limit for delays and the sp
 struct Capture {
     EndState& out;
     ~Capture() {
-        const Animation& a = editor().animation;
+        const editor::Animation& a = editor::state().animation;
         out.currentFrame = a.currentFrame;
         out.frameCount = a.frameCount;
         out.speed = a.speed;
-        for (int i = 0; i < kFrameBlocks; ++i) out.delays[size_t(i)] = a.delays[i];
+        for (int i = 0; i < editor::kFrameBlocks; ++i) out.delays[size_t(i)] = a.delays[i];
         out.reachedPanel = true;
     }
 };
@@ -93,10 +93,10 @@ Outcome run_editor(const std::string& driveRoot, const std::string& script,
     Outcome outcome;
     outcome.result = host::run(options, [&] {
         // As velko_main, with the end state copied out when the main loop is left.
-        EditorScope scope(EditorStart::bare);
-        start_velko();
+        editor::EditorScope scope(editor::EditorStart::bare);
+        editor::start_velko();
         Capture capture{outcome.state};
-        run_main_loop();
+        editor::run_main_loop();
     });
     return outcome;
 }
@@ -120,7 +120,7 @@ std::vector<std::string> end_problems(const Outcome& outcome, bool quitAllowed) 
     if (!in_frames(s.currentFrame))
         found.push_back("current frame " + std::to_string(s.currentFrame));
     if (s.speed < 0 || s.speed > kMaxDelay) found.push_back("speed " + std::to_string(s.speed));
-    for (int i = 0; i < kFrameBlocks; ++i)  // block 0 holds the clipboard's delay
+    for (int i = 0; i < editor::kFrameBlocks; ++i)  // block 0 holds the clipboard's delay
         if (s.delays[size_t(i)] > kMaxDelay)
             found.push_back("block " + std::to_string(i) + " delay " +
                             std::to_string(s.delays[size_t(i)]));

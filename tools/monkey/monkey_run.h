@@ -20,7 +20,7 @@ constexpr int kPanelReadyMs = 12000;
 struct EndState {
     bool reachedPanel = false;  // false: the run ended before the main loop began
     int currentFrame = 0, frameCount = 0, speed = 0;
-    std::array<uint16_t, kFrameBlocks> delays{};  // index = frame block, 1..30 are frames
+    std::array<uint16_t, editor::kFrameBlocks> delays{};  // index = frame block, 1..30 are frames
 };
 
 // Faults of the drive for one run (host::RunOptions' fault fields; -1 and false: none).

@@ -43,7 +43,7 @@ class Session {
         add("click " + std::to_string(x) + " " + std::to_string(y) + (right ? " right\n" : "\n"));
     }
 
-    void click_in(const layout::Rect& r, bool right = false) {
+    void click_in(const editor::layout::Rect& r, bool right = false) {
         click_at(r.x + r.w / 2, r.y + r.h / 2, right);
     }
 
@@ -52,12 +52,12 @@ class Session {
     // A click on a main panel button; Quit is replaced by Next Frame unless it is allowed,
     // and then answered now and then with Yes, else with No.
     void panel_button(int button) {
-        const bool quit = button == layout::panel_button::kQuit;
-        if (quit && !options_.allowQuit) button = layout::panel_button::kNextFrame;
-        click_in(layout::kPanelButtons[size_t(button)], pick(4) == 0);
+        const bool quit = button == editor::layout::panel_button::kQuit;
+        if (quit && !options_.allowQuit) button = editor::layout::panel_button::kNextFrame;
+        click_in(editor::layout::kPanelButtons[size_t(button)], pick(4) == 0);
         if (quit && options_.allowQuit) {
             wait(kDialogOpenMs);
-            click_in(pick(4) == 0 ? layout::kConfirmYes : layout::kConfirmNo);
+            click_in(pick(4) == 0 ? editor::layout::kConfirmYes : editor::layout::kConfirmNo);
         }
     }
 
@@ -65,8 +65,8 @@ class Session {
     void click_anywhere() { click_at(pick(kScreenWidth), pick(kScreenHeight), pick(3) == 0); }
 
     // A point on the zoomed canvas.
-    int canvas_x() { return layout::kCanvasArea.left + pick(canvasWidth()); }
-    int canvas_y() { return layout::kCanvasArea.top + pick(canvasHeight()); }
+    int canvas_x() { return editor::layout::kCanvasArea.left + pick(canvasWidth()); }
+    int canvas_y() { return editor::layout::kCanvasArea.top + pick(canvasHeight()); }
 
     void drag_over_canvas() {
         int x = canvas_x(), y = canvas_y();
@@ -87,33 +87,35 @@ class Session {
 
     // Save Anim: a name, and Yes or No when the file is there already.
     void save_sequence() {
-        panel_button(layout::panel_button::kSaveAnimation);
+        panel_button(editor::layout::panel_button::kSaveAnimation);
         wait(kDialogOpenMs);
         type_name();
         wait(kDialogOpenMs);
-        click_in(pick(2) == 0 ? layout::kConfirmYes : layout::kConfirmNo);
+        click_in(pick(2) == 0 ? editor::layout::kConfirmYes : editor::layout::kConfirmNo);
     }
 
     // Load Anim: a few moves in the list, then OK, Enter or Cancel.
     void load_sequence() {
-        panel_button(layout::panel_button::kLoadAnimation);
+        panel_button(editor::layout::panel_button::kLoadAnimation);
         wait(kDialogOpenMs);
         for (int steps = pick(4); steps > 0; --steps) {
             if (pick(2) == 0)
-                click_in(layout::kBrowserButtons[size_t(pick(layout::browser_button::kOk))]);
+                click_in(editor::layout::kBrowserButtons[size_t(
+                    pick(editor::layout::browser_button::kOk))]);
             else
-                click_at(layout::kListNameX + pick(layout::kListRowPitch * 4),
-                         layout::kListTopRowY + layout::kListRowPitch * pick(layout::kListRows));
+                click_at(editor::layout::kListNameX + pick(editor::layout::kListRowPitch * 4),
+                         editor::layout::kListTopRowY +
+                             editor::layout::kListRowPitch * pick(editor::layout::kListRows));
         }
         switch (pick(3)) {
             case 0:
-                click_in(layout::kBrowserButtons[layout::browser_button::kOk]);
+                click_in(editor::layout::kBrowserButtons[editor::layout::browser_button::kOk]);
                 break;
             case 1:
                 key_named("enter");
                 break;
             default:
-                click_in(layout::kBrowserButtons[layout::browser_button::kCancel]);
+                click_in(editor::layout::kBrowserButtons[editor::layout::browser_button::kCancel]);
                 break;
         }
         wait(kDialogOpenMs);
@@ -121,31 +123,34 @@ class Session {
 
     // The palette editor: its buttons (loads, saves and PCX imports among them) and the grid.
     void palette_sequence() {
-        panel_button(layout::panel_button::kPalette);
+        panel_button(editor::layout::panel_button::kPalette);
         wait(kDialogOpenMs);
         for (int steps = 1 + pick(kMaxSequenceSteps); steps > 0; --steps) {
             switch (pick(4)) {
                 case 0:
-                    click_at(layout::kPaletteGrid.x +
-                                 layout::kPaletteGridPitch * pick(layout::kPaletteGridColumns),
-                             layout::kPaletteGrid.y +
-                                 layout::kPaletteGridPitch * pick(layout::kPaletteGridRows),
-                             pick(2) == 0);
+                    click_at(
+                        editor::layout::kPaletteGrid.x +
+                            editor::layout::kPaletteGridPitch *
+                                pick(editor::layout::kPaletteGridColumns),
+                        editor::layout::kPaletteGrid.y + editor::layout::kPaletteGridPitch *
+                                                             pick(editor::layout::kPaletteGridRows),
+                        pick(2) == 0);
                     break;
                 case 1:
                     type_name();
                     break;
                 default:
-                    click_in(layout::kPaletteButtons[size_t(pick(layout::palette_button::kCount))]);
+                    click_in(editor::layout::kPaletteButtons[size_t(
+                        pick(editor::layout::palette_button::kCount))]);
                     break;
             }
         }
-        click_in(layout::kPaletteButtons[layout::palette_button::kClose]);
+        click_in(editor::layout::kPaletteButtons[editor::layout::palette_button::kClose]);
     }
 
     // Canvas mode: painting, its colour buttons and the panel buttons it takes over, Done.
     void canvas_sequence() {
-        panel_button(layout::panel_button::kEdit);
+        panel_button(editor::layout::panel_button::kEdit);
         wait(kDialogOpenMs);
         for (int steps = 1 + pick(kMaxSequenceSteps); steps > 0; --steps) {
             switch (pick(3)) {
@@ -156,25 +161,27 @@ class Session {
                     click_at(canvas_x(), canvas_y(), pick(2) == 0);
                     break;
                 default:
-                    click_in(layout::kCanvasButtons[size_t(pick(layout::canvas_button::kCount))]);
+                    click_in(editor::layout::kCanvasButtons[size_t(
+                        pick(editor::layout::canvas_button::kCount))]);
                     break;
             }
         }
-        click_in(layout::kCanvasButtons[layout::canvas_button::kDone]);
+        click_in(editor::layout::kCanvasButtons[editor::layout::canvas_button::kDone]);
     }
 
     // The settings box: the mouse speed (steered off without allowQuit), directories typed,
     // Close.
     void settings_sequence() {
-        panel_button(layout::panel_button::kSettings);
+        panel_button(editor::layout::panel_button::kSettings);
         wait(kDialogOpenMs);
         for (int steps = 1 + pick(kMaxSequenceSteps); steps > 0; --steps) {
-            click_in(layout::kSettingsButtons[size_t(pick(layout::settings_button::kCount))]);
+            click_in(editor::layout::kSettingsButtons[size_t(
+                pick(editor::layout::settings_button::kCount))]);
             if (pick(2) == 0)
                 add(std::string("type ") + kDirectories[pick(int(std::size(kDirectories)))] +
                     "\nkey enter\n");
         }
-        click_in(layout::kSettingsButtons[layout::settings_button::kClose]);
+        click_in(editor::layout::kSettingsButtons[editor::layout::settings_button::kClose]);
     }
 
    private:
@@ -183,22 +190,26 @@ class Session {
     // land where they aim, and a stray click could then reach Quit and its Yes.
     void steer(int& x, int& y) const {
         if (options_.allowQuit) return;
-        const layout::Rect avoid[] = {
-            layout::kPanelButtons[layout::panel_button::kQuit],
-            layout::kSettingsButtons[layout::settings_button::kSpeedUp],
-            layout::kSettingsButtons[layout::settings_button::kSpeedDown]};
+        const editor::layout::Rect avoid[] = {
+            editor::layout::kPanelButtons[editor::layout::panel_button::kQuit],
+            editor::layout::kSettingsButtons[editor::layout::settings_button::kSpeedUp],
+            editor::layout::kSettingsButtons[editor::layout::settings_button::kSpeedDown]};
         for (bool moved = true; moved;) {
             moved = false;
-            for (const layout::Rect& r : avoid)
-                if (layout::contains(r, x, y)) {
+            for (const editor::layout::Rect& r : avoid)
+                if (editor::layout::contains(r, x, y)) {
                     y = (y + r.h + 1) % kScreenHeight;
                     moved = true;
                 }
         }
     }
 
-    static int canvasWidth() { return layout::kCanvasArea.right - layout::kCanvasArea.left + 1; }
-    static int canvasHeight() { return layout::kCanvasArea.bottom - layout::kCanvasArea.top + 1; }
+    static int canvasWidth() {
+        return editor::layout::kCanvasArea.right - editor::layout::kCanvasArea.left + 1;
+    }
+    static int canvasHeight() {
+        return editor::layout::kCanvasArea.bottom - editor::layout::kCanvasArea.top + 1;
+    }
     void key_named(const char* name) { add(std::string("key ") + name + "\n"); }
 
     const ScenarioOptions& options_;
@@ -215,7 +226,7 @@ std::string random_events(const ScenarioOptions& options) {
         switch (s.pick(14)) {
             case 0:
             case 1:
-                s.panel_button(s.pick(layout::panel_button::kCount));
+                s.panel_button(s.pick(editor::layout::panel_button::kCount));
                 break;
             case 2:
                 s.click_anywhere();
