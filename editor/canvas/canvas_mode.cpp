@@ -103,40 +103,110 @@ int8_t stepped(int8_t value, int delta) {
     return static_cast<int8_t>(value + delta);
 }
 
-// Red, green or blue up (even index) or down (odd index) for buttons 2..7.
-void step_component(CanvasMode& mode, int index, int amount) {
-    // DAC entry 0 is the screen's black and never a user colour: after a pick of 0 the
-    // component buttons leave it alone.
+// Steps one of the current colour's components. DAC entry 0 is the screen's black and never
+// a user colour: after a pick of 0 the component buttons leave it alone.
+void step_component(const CanvasMode& mode, int8_t& component, int delta) {
     if (mode.colour == 0) return;
-    const int delta = index % 2 == 0 ? amount : -amount;
-    if (index <= button::kRedDown)
-        mode.red = stepped(mode.red, delta);
-    else if (index <= button::kGreenDown)
-        mode.green = stepped(mode.green, delta);
-    else
-        mode.blue = stepped(mode.blue, delta);
+    component = stepped(component, delta);
 }
 
-// The action of button i in its fixed order; false when the done button ends the mode.
+// The canvas menu's actions; `amount` is the small step for the left button, the large one
+// for the right.
+void colour_up(CanvasMode& mode, Animation&, uint16_t amount) {
+    mode.colour = wrap_colour(mode.colour + amount);
+}
+void colour_down(CanvasMode& mode, Animation&, uint16_t amount) {
+    mode.colour = wrap_colour(mode.colour - amount);
+}
+void red_up(CanvasMode& mode, Animation&, uint16_t amount) {
+    step_component(mode, mode.red, amount);
+}
+void red_down(CanvasMode& mode, Animation&, uint16_t amount) {
+    step_component(mode, mode.red, -amount);
+}
+void green_up(CanvasMode& mode, Animation&, uint16_t amount) {
+    step_component(mode, mode.green, amount);
+}
+void green_down(CanvasMode& mode, Animation&, uint16_t amount) {
+    step_component(mode, mode.green, -amount);
+}
+void blue_up(CanvasMode& mode, Animation&, uint16_t amount) {
+    step_component(mode, mode.blue, amount);
+}
+void blue_down(CanvasMode& mode, Animation&, uint16_t amount) {
+    step_component(mode, mode.blue, -amount);
+}
+void previous(CanvasMode&, Animation& a, uint16_t amount) {
+    step_down(a.currentFrame, amount, 1);
+}
+void next(CanvasMode&, Animation& a, uint16_t amount) {
+    step_up(a.currentFrame, amount, a.frameCount);
+}
+void copy(CanvasMode&, Animation& a, uint16_t) {
+    grab_preview(a.frames[kClipboardBlock]);
+}
+void paste(CanvasMode&, Animation& a, uint16_t) {
+    show_picture(a.frames[kClipboardBlock]);
+    grab_preview(current_frame_block());
+}
+void clear(CanvasMode&, Animation&, uint16_t) {
+    screen::clear_frame_block(current_frame_block());
+}
+void more_frames_by(CanvasMode&, Animation& a, uint16_t amount) {
+    step_up(a.frameCount, amount, kMaxFrames);
+}
+void fewer_frames_by(CanvasMode&, Animation& a, uint16_t amount) {
+    step_down(a.frameCount, amount, 1);
+}
+
+// When in a press a canvas action runs.
+enum class CanvasStep : uint8_t {
+    choose,  // picks the current colour, before its components are read
+    edit,    // after the components are read, before the frame is shown again
+    count,   // after the frame is shown again: the frame count
+    done,    // no action: the press ends canvas mode
+};
+
+struct CanvasAction {
+    void (*run)(CanvasMode& mode, Animation& a, uint16_t amount);
+    CanvasStep when;
+};
+
+constexpr CanvasStep kEdit = CanvasStep::edit;
+
+constexpr CanvasAction kCanvasActions[button::kCount] = {
+    {colour_up, CanvasStep::choose},       // colour up
+    {colour_down, CanvasStep::choose},     // colour down
+    {red_up, kEdit},                       // red up
+    {red_down, kEdit},                     // red down
+    {green_up, kEdit},                     // green up
+    {green_down, kEdit},                   // green down
+    {blue_up, kEdit},                      // blue up
+    {blue_down, kEdit},                    // blue down
+    {clear, kEdit},                        // clear
+    {nullptr, CanvasStep::done},           // done
+    {previous, kEdit},                     // previous frame
+    {next, kEdit},                         // next frame
+    {more_frames_by, CanvasStep::count},   // more frames
+    {fewer_frames_by, CanvasStep::count},  // fewer frames
+    {copy, kEdit},                         // copy
+    {paste, kEdit},                        // paste
+};
+
+// The action of button i; false when the done button ends the mode.
 bool act(CanvasMode& mode, int i, bool left) {
+    const CanvasAction& action = kCanvasActions[i];
     Animation& a = anim();
     const uint16_t amount = left ? kSmallStep : kLargeStep;
-    if (i == button::kColourUp) mode.colour = wrap_colour(mode.colour + amount);
-    if (i == button::kColourDown) mode.colour = wrap_colour(mode.colour - amount);
+    auto run_at = [&](CanvasStep step) {
+        if (action.when == step) action.run(mode, a, amount);
+    };
+    run_at(CanvasStep::choose);
     read_components(mode);
-    if (i >= button::kRedUp && i <= button::kBlueDown) step_component(mode, i, amount);
-    if (i == button::kPreviousFrame) step_down(a.currentFrame, amount, 1);
-    if (i == button::kNextFrame) step_up(a.currentFrame, amount, a.frameCount);
-    if (i == button::kCopy) grab_preview(a.frames[kClipboardBlock]);
-    if (i == button::kPaste) {
-        show_picture(a.frames[kClipboardBlock]);
-        grab_preview(current_frame_block());
-    }
-    if (i == button::kClear) screen::clear_frame_block(current_frame_block());
+    run_at(CanvasStep::edit);
     show_picture(current_frame_block());
-    if (i == button::kMoreFrames) step_up(a.frameCount, amount, kMaxFrames);
-    if (i == button::kFewerFrames) step_down(a.frameCount, amount, 1);
-    if (i == button::kDone) {
+    run_at(CanvasStep::count);
+    if (action.when == CanvasStep::done) {
         // The press has hidden the pointer already; it stays hidden for the caller.
         close_box_picture(layout::kCanvasMenuPicture);
         screen::read_dac_block(state().workingPalette);

@@ -59,39 +59,54 @@ void step_speed_down(int16_t step, int16_t above) {
     mouse_set_speed(state().panelUi, speed);
 }
 
+void speed_up(bool left) {
+    if (left)
+        step_speed_up(kSmallStep, kMaxMouseSpeed);
+    else
+        step_speed_up(kLargeStep, kMaxMouseSpeed - kLargeStep + 1);
+}
+
+void speed_down(bool left) {
+    // A large step needs a speed above 14, not above 4 + 10 - 1: it stops at 5.
+    if (left)
+        step_speed_down(kSmallStep, kMinMouseSpeed);
+    else
+        step_speed_down(kLargeStep, kLargeDownAbove);
+}
+
+void edit_palette_dir(bool) {
+    edit_dir(state().config.palDir, layout::kSettingsPalDirText);
+}
+
+void edit_animation_dir(bool) {
+    edit_dir(state().config.animDir, layout::kSettingsAnimDirText);
+}
+
+void edit_pcx_dir(bool) {
+    edit_dir(state().config.pcxDir, layout::kSettingsPcxDirText);
+}
+
+// What a settings button does with either mouse button (`left` tells which); the close
+// button has no action and closes the box.
+struct SettingsAction {
+    void (*run)(bool left);
+    bool closes;
+};
+
+constexpr SettingsAction kSettingsActions[button::kCount] = {
+    {speed_up, false},            // mouse speed up
+    {speed_down, false},          // mouse speed down
+    {nullptr, true},              // close
+    {edit_palette_dir, false},    // palette directory
+    {edit_animation_dir, false},  // animation directory
+    {edit_pcx_dir, false},        // PCX directory
+};
+
 // Runs button i for mouse mask b (1 left, 2 right); true when the box closes.
 bool run_button(int i, uint16_t b) {
-    const bool left = b == kLeftButton;
-    Config& c = state().config;
-    switch (i) {
-        case button::kSpeedUp:
-            if (left)
-                step_speed_up(kSmallStep, kMaxMouseSpeed);
-            else
-                step_speed_up(kLargeStep, kMaxMouseSpeed - kLargeStep + 1);
-            break;
-        case button::kSpeedDown:
-            // A large step needs a speed above 14, not above 4 + 10 - 1: it stops at 5.
-            if (left)
-                step_speed_down(kSmallStep, kMinMouseSpeed);
-            else
-                step_speed_down(kLargeStep, kLargeDownAbove);
-            break;
-        case button::kClose:
-            return true;
-        case button::kPaletteDir:
-            edit_dir(c.palDir, layout::kSettingsPalDirText);
-            break;
-        case button::kAnimationDir:
-            edit_dir(c.animDir, layout::kSettingsAnimDirText);
-            break;
-        case button::kPcxDir:
-            edit_dir(c.pcxDir, layout::kSettingsPcxDirText);
-            break;
-        default:
-            break;
-    }
-    return false;
+    const SettingsAction& action = kSettingsActions[i];
+    if (action.run) action.run(b == kLeftButton);
+    return action.closes;
 }
 
 }  // namespace

@@ -65,31 +65,38 @@ void page_down(FileBrowser& b) {
     }
 }
 
+void line_up_once(FileBrowser& b) {
+    if (b.windowEnd > layout::kListRows) line_up(b);
+}
+
+void line_down_once(FileBrowser& b) {
+    if (b.windowEnd < b.count + layout::kListRows - 1) line_down(b);
+}
+
+constexpr int16_t kStaysOpen = -1;
+
+// What a browser button does: a list move, or the result the browser ends with.
+struct ListAction {
+    void (*run)(FileBrowser& b);
+    int16_t endsWith;  // 1 OK, 0 Cancel, kStaysOpen for the list moves
+};
+
+constexpr ListAction kListActions[kBrowserButtons] = {
+    {page_up, kStaysOpen},         // page up
+    {line_up_once, kStaysOpen},    // line up
+    {line_down_once, kStaysOpen},  // line down
+    {page_down, kStaysOpen},       // page down
+    {nullptr, 1},                  // OK
+    {nullptr, 0},                  // Cancel
+};
+
 // Runs button i's list action; true when the browser is done (OK or Cancel).
 bool run_button(FileBrowser& b, int i) {
-    switch (i) {
-        case layout::browser_button::kPageUp:
-            page_up(b);
-            break;
-        case layout::browser_button::kLineUp:
-            if (b.windowEnd > layout::kListRows) line_up(b);
-            break;
-        case layout::browser_button::kLineDown:
-            if (b.windowEnd < b.count + layout::kListRows - 1) line_down(b);
-            break;
-        case layout::browser_button::kPageDown:
-            page_down(b);
-            break;
-        case layout::browser_button::kOk:
-            b.result = 1;
-            return true;
-        case layout::browser_button::kCancel:
-            b.result = 0;
-            return true;
-        default:
-            break;
-    }
-    return false;
+    const ListAction& action = kListActions[i];
+    if (action.run) action.run(b);
+    if (action.endsWith == kStaysOpen) return false;
+    b.result = action.endsWith;
+    return true;
 }
 
 }  // namespace

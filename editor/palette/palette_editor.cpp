@@ -70,53 +70,144 @@ void draw_markers(const DialogUi& ui, int yOffset) {
     mark_range_end(ui.rangeEnd, yOffset);
 }
 
+// One press as a button's action sees it.
+struct Click {
+    bool left;  // left mouse button (else right)
+    int step;   // small step for the left button, large for the right
+};
+
+// Changes to the current colour, made before its components are read.
+void colour_up(DialogUi& ui, const Click& c) {
+    ui.currentColour = static_cast<int16_t>(ui.currentColour + c.step);
+}
+void colour_down(DialogUi& ui, const Click& c) {
+    ui.currentColour = static_cast<int16_t>(ui.currentColour - c.step);
+}
+void to_range_start(DialogUi& ui, const Click&) {
+    ui.currentColour = ui.rangeStart;
+}
+void to_range_end(DialogUi& ui, const Click&) {
+    ui.currentColour = ui.rangeEnd;
+}
+void revert(DialogUi&, const Click&) {
+    screen::set_dac_block(state().referencePalette);
+}
+
+// Changes made to the components and the range after the current colour's are read.
+void red_up(DialogUi& ui, const Click& c) {
+    add_to(ui.red, c.step);
+}
+void red_down(DialogUi& ui, const Click& c) {
+    add_to(ui.red, -c.step);
+}
+void green_up(DialogUi& ui, const Click& c) {
+    add_to(ui.green, c.step);
+}
+void green_down(DialogUi& ui, const Click& c) {
+    add_to(ui.green, -c.step);
+}
+void blue_up(DialogUi& ui, const Click& c) {
+    add_to(ui.blue, c.step);
+}
+void blue_down(DialogUi& ui, const Click& c) {
+    add_to(ui.blue, -c.step);
+}
+void range_start_up(DialogUi& ui, const Click& c) {
+    ui.rangeStart = static_cast<int16_t>(ui.rangeStart + c.step);
+}
+void range_start_down(DialogUi& ui, const Click& c) {
+    ui.rangeStart = static_cast<int16_t>(ui.rangeStart - c.step);
+}
+void range_end_up(DialogUi& ui, const Click& c) {
+    ui.rangeEnd = static_cast<int16_t>(ui.rangeEnd + c.step);
+}
+void range_end_down(DialogUi& ui, const Click& c) {
+    ui.rangeEnd = static_cast<int16_t>(ui.rangeEnd - c.step);
+}
+void brighten_colour(DialogUi& ui, const Click& c) {
+    brighten(ui, !c.left);
+}
+void darken_colour(DialogUi& ui, const Click& c) {
+    darken(ui, !c.left);
+}
+void black_out(DialogUi&, const Click&) {
+    black_out_unused();
+}
+
+// A ramp needs a range of more than one colour; made after the components are written.
+void ramp(DialogUi& ui, const Click&) {
+    if (ui.rangeEnd != ui.rangeStart) make_gradient(ui);
+}
+
+// When in a click an action runs.
+enum class PaletteStep : uint8_t {
+    choose,  // picks the current colour (or reverts), before its components are read
+    edit,    // after the components are read
+    ramp,    // after the components are written back
+};
+
+// What a palette editor button does.
+struct PaletteAction {
+    void (*run)(DialogUi& ui, const Click& c);  // null: nothing but the redraw
+    PaletteStep when;
+    bool leftOnly;      // the right button does nothing but the redraw
+    int16_t leaveWith;  // left click: the editor's result, or kNoResult to stay
+};
+
+constexpr PaletteStep kChoose = PaletteStep::choose;
+constexpr PaletteStep kEdit = PaletteStep::edit;
+
+constexpr PaletteAction kPaletteActions[pb::kCount] = {
+    {red_up, kEdit, false, kNoResult},             // red up
+    {red_down, kEdit, false, kNoResult},           // red down
+    {green_up, kEdit, false, kNoResult},           // green up
+    {green_down, kEdit, false, kNoResult},         // green down
+    {blue_up, kEdit, false, kNoResult},            // blue up
+    {blue_down, kEdit, false, kNoResult},          // blue down
+    {nullptr, kEdit, true, kPaletteChoseNothing},  // close
+    {colour_up, kChoose, false, kNoResult},        // colour up
+    {colour_down, kChoose, false, kNoResult},      // colour down
+    {range_start_up, kEdit, false, kNoResult},     // range start up
+    {range_start_down, kEdit, false, kNoResult},   // range start down
+    {range_end_up, kEdit, false, kNoResult},       // range end up
+    {range_end_down, kEdit, false, kNoResult},     // range end down
+    {nullptr, kEdit, true, kPaletteChoseCompact},  // compact
+    {nullptr, kEdit, true, kPaletteChosePcx},      // import PCX
+    {ramp, PaletteStep::ramp, true, kNoResult},    // ramp
+    {nullptr, kEdit, true, kPaletteChoseLoad},     // load palette
+    {nullptr, kEdit, true, kPaletteChoseSave},     // save palette
+    {revert, kChoose, true, kNoResult},            // revert
+    {brighten_colour, kEdit, false, kNoResult},    // brighten
+    {darken_colour, kEdit, false, kNoResult},      // darken
+    {to_range_start, kChoose, true, kNoResult},    // current colour := range start
+    {to_range_end, kChoose, true, kNoResult},      // current colour := range end
+    {black_out, kEdit, true, kNoResult},           // black out
+};
+
 // Everything one button does with mouse button `b` after its press animation; returns the
 // editor's result when the button ends it, otherwise kNoResult.
 int handle_button(DialogUi& ui, int i, uint16_t b, int yOffset) {
-    EditorState& e = state();
+    const PaletteAction& action = kPaletteActions[i];
     const bool left = b == kLeftButton;
-    const int step = left ? kSmallStep : kLargeStep;
+    const Click click{left, left ? kSmallStep : kLargeStep};
+    const bool acts = left || !action.leftOnly;
+    auto run_at = [&](PaletteStep step) {
+        if (acts && action.run && action.when == step) action.run(ui, click);
+    };
     unmark_colour(ui.currentColour, yOffset);
     unmark_colour(ui.rangeStart, yOffset);
     unmark_colour(ui.rangeEnd, yOffset);
 
-    if (i == pb::kRevert && left) screen::set_dac_block(e.referencePalette);
-
-    int colour = ui.currentColour;
-    if (i == pb::kColourUp) colour += step;
-    if (i == pb::kColourDown) colour -= step;
-    if (i == pb::kToRangeStart && left) colour = ui.rangeStart;
-    if (i == pb::kToRangeEnd && left) colour = ui.rangeEnd;
-    ui.currentColour = wrap_colour(colour);
+    run_at(PaletteStep::choose);
+    ui.currentColour = wrap_colour(ui.currentColour);
     read_current_colour(ui);
-
-    if (i == pb::kRedUp) add_to(ui.red, step);
-    if (i == pb::kRedDown) add_to(ui.red, -step);
-    if (i == pb::kGreenUp) add_to(ui.green, step);
-    if (i == pb::kGreenDown) add_to(ui.green, -step);
-    if (i == pb::kBlueUp) add_to(ui.blue, step);
-    if (i == pb::kBlueDown) add_to(ui.blue, -step);
-
-    if (i == pb::kRangeStartUp) ui.rangeStart = static_cast<int16_t>(ui.rangeStart + step);
-    if (i == pb::kRangeStartDown) ui.rangeStart = static_cast<int16_t>(ui.rangeStart - step);
-    if (i == pb::kRangeEndUp) ui.rangeEnd = static_cast<int16_t>(ui.rangeEnd + step);
-    if (i == pb::kRangeEndDown) ui.rangeEnd = static_cast<int16_t>(ui.rangeEnd - step);
-
-    if (left) {
-        if (i == pb::kCompact) return kPaletteChoseCompact;
-        if (i == pb::kImportPcx) return kPaletteChosePcx;
-        if (i == pb::kLoad) return kPaletteChoseLoad;
-        if (i == pb::kSave) return kPaletteChoseSave;
-        if (i == pb::kBlackOut) black_out_unused();
-    }
-    if (i == pb::kBrighten) brighten(ui, !left);
-    if (i == pb::kDarken) darken(ui, !left);
-    if (i == pb::kClose && left) return kPaletteChoseNothing;
+    run_at(PaletteStep::edit);
+    if (acts && action.leaveWith != kNoResult) return action.leaveWith;
 
     // Written back on every click, so the current colour survives a black-out or a revert
     // only as far as its components were read before.
     write_dac_components(ui.currentColour, ui.red, ui.green, ui.blue);
-    if (i == pb::kRamp && left && ui.rangeEnd != ui.rangeStart) make_gradient(ui);
+    run_at(PaletteStep::ramp);
     ui.rangeStart = wrap_colour(ui.rangeStart);
     ui.rangeEnd = wrap_colour(ui.rangeEnd);
 

@@ -1,5 +1,7 @@
 #include "editor/palette/palette_menu.h"
 
+#include <iterator>
+
 #include "editor/dialogs/box_picture.h"
 #include "editor/editor_state.h"
 #include "editor/files/palette_files.h"
@@ -10,6 +12,20 @@
 
 namespace editor {
 
+namespace {
+
+// The panel's command for each choice the palette editor hands back, by choice number.
+void (*const kPaletteCommands[])() = {
+    nullptr,           // kPaletteChoseNothing
+    load_palette,      // kPaletteChoseLoad
+    save_palette,      // kPaletteChoseSave
+    load_pcx_palette,  // kPaletteChosePcx
+    compact_palette,   // kPaletteChoseCompact
+};
+static_assert(std::size(kPaletteCommands) == kPaletteChoseCompact + 1);
+
+}  // namespace
+
 void palette_menu() {
     EditorState& e = state();
     open_box_picture(layout::kPalettePanelPicture, e.pictures.palettePanel);
@@ -19,22 +35,8 @@ void palette_menu() {
               layout::kPaletteNoteLine2.y, layout::kColourBodyText);
     const uint8_t choice = palette_editor(e.dialogUi, layout::kPaletteEditorOffset);
     close_box_picture(layout::kPalettePanelPicture);
-    switch (choice) {
-        case kPaletteChoseCompact:
-            compact_palette();
-            break;
-        case kPaletteChosePcx:
-            load_pcx_palette();
-            break;
-        case kPaletteChoseLoad:
-            load_palette();
-            break;
-        case kPaletteChoseSave:
-            save_palette();
-            break;
-        default:
-            break;
-    }
+    if (choice < std::size(kPaletteCommands) && kPaletteCommands[choice])
+        kPaletteCommands[choice]();
 }
 
 }  // namespace editor
