@@ -65,20 +65,31 @@ void Clock::presented() {
 }
 
 void Clock::sleep_until(int64_t deadline, bool wakeOnInput) {
+    if (!wakeOnInput) note_time_read();
+    sleep(deadline, wakeOnInput, false);
+}
+
+void Clock::sleep(int64_t deadline, bool wakeOnInput, bool mayRest) {
     inputArrived_ = false;
     for (;;) {
         machine_.sync(deadline);
         const int64_t now = now_us();
         if (now >= deadline || (wakeOnInput && inputArrived_)) return;
         const int64_t nextTick = tick_start(tick_of(now) + 1);
-        machine_.backend().wait(backend_deadline(std::min(deadline, nextTick)), wakeOnInput);
+        const int64_t until = backend_deadline(std::min(deadline, nextTick));
+        if (mayRest)
+            machine_.backend().rest(until);
+        else
+            machine_.backend().wait(until, wakeOnInput);
     }
 }
 
 void Clock::idle_poll() {
     if (machine_.backend().script_finished(now_us())) throw ScriptEnded{};
     if (maxVirtualMs_ > 0 && now_us() >= maxVirtualMs_ * 1000) throw ScriptEnded{};
-    sleep_until(tick_start(tick_of(now_us()) + 1), true);
+    const bool onlyInput = !timeRead_;
+    timeRead_ = false;
+    sleep(tick_start(tick_of(now_us()) + 1), true, onlyInput);
 }
 
 namespace clock {
@@ -94,6 +105,7 @@ bool delay_unless_closing(uint32_t milliseconds) {
     auto& m = machine();
     m.sync();
     auto& c = m.clock;
+    c.note_time_read();
     const int64_t deadline = c.now_us() + int64_t(milliseconds) * 1000;
     // Any input wakes the sleep; only a close request ends the wait early.
     while (!c.close_requested() && c.now_us() < deadline) c.sleep_until(deadline, true);
@@ -103,6 +115,7 @@ bool delay_unless_closing(uint32_t milliseconds) {
 uint32_t milliseconds() {
     auto& m = machine();
     m.sync();
+    m.clock.note_time_read();
     return static_cast<uint32_t>(m.clock.now_us() / 1000);
 }
 

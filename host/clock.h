@@ -70,11 +70,17 @@ class Clock {
     int speed() const { return speed_; }
 
     // Sleeps until `deadline_us` while keeping the machine in sync at every tick; returns
-    // early on input when `wakeOnInput`.
+    // early on input when `wakeOnInput`. A sleep that does not wake on input is a read of
+    // the time (see note_time_read).
     void sleep_until(int64_t deadline_us, bool wakeOnInput);
     // An input poll found nothing new: throws ScriptEnded when the script is over (or the
-    // time limit passed), else waits for the next input or tick.
+    // time limit passed), else waits for the next input or tick. When the program has read
+    // no time since its last idle poll, the backend may rest until input (Backend::rest).
     void idle_poll();
+    // Called by every service that lets the program see time pass (the millisecond count,
+    // the retrace, timed waits): such a program may act without input, so its polls never
+    // rest.
+    void note_time_read() { timeRead_ = true; }
     // The input devices report input here; it wakes a sleep that waits for input.
     void note_input() { inputArrived_ = true; }
 
@@ -84,6 +90,8 @@ class Clock {
     void clear_close_request() { closeRequested_ = false; }
 
    private:
+    // sleep_until's loop; `mayRest` lets the backend rest until input (idle polls only).
+    void sleep(int64_t deadline_us, bool wakeOnInput, bool mayRest);
     // The backend's clock as the machine lives it: sped up by `speed_` while fast-forwarding.
     int64_t backend_now();
     // The backend's own time at which backend_now() reaches `us` at the present speed.
@@ -92,6 +100,7 @@ class Clock {
     Machine& machine_;
     int64_t maxVirtualMs_;
     bool inputArrived_ = false;    // set by note_input, cleared by sleep_until
+    bool timeRead_ = true;         // the program saw time pass since its last idle poll
     bool closeRequested_ = false;  // the window (or script) asked to close
     int64_t nowUs_ = 0;            // program time
     int64_t backendUs_ = 0;        // the backend's clock at the last advance

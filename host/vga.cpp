@@ -98,6 +98,7 @@ bool unchained() {
 bool in_retrace() {
     auto& m = machine();
     m.sync();
+    m.clock.note_time_read();
     const int64_t now = m.clock.now_us();
     return now - tick_start(tick_of(now)) < kRetraceUs;
 }
@@ -105,6 +106,7 @@ bool in_retrace() {
 void wait_while_retrace() {
     auto& m = machine();
     m.sync();
+    m.clock.note_time_read();
     const int64_t now = m.clock.now_us();
     const int64_t start = tick_start(tick_of(now));
     if (now - start < kRetraceUs) m.clock.sleep_until(start + kRetraceUs, false);
@@ -113,6 +115,7 @@ void wait_while_retrace() {
 void wait_until_retrace() {
     auto& m = machine();
     m.sync();
+    m.clock.note_time_read();
     // A program with its own keyboard handler reads its input at every display frame, so
     // here is where a scripted run of it ends once the script is over.
     if (m.keyboard.int9 && m.backend().script_finished(m.clock.now_us())) throw ScriptEnded{};

@@ -31,6 +31,12 @@ constexpr int kFallbackScale = 2;  // when the desktop cannot be measured
 constexpr int kMicroseconds = 1000000;
 constexpr int kMicrosecondsPerMs = 1000;
 constexpr int64_t kButtonGapUs = 2 * kTickUs;  // a polling program reads the mouse within this
+// A program that polls without pause asks for input far more often than it can arrive; the
+// window system is asked at most this often (each asking costs several system calls).
+constexpr int64_t kPumpIntervalUs = 1000;
+// A rest over a still picture wakes at least this often all the same.
+constexpr int kRestWakeMs = 1000;
+constexpr int kQuietTicks = 2;  // unchanged presents in a row before the picture counts as still
 
 // The window scale: the option, or the largest whole multiple of 320 x 240 that fits.
 int window_scale(const RunOptions& options) {
@@ -136,6 +142,19 @@ class SdlBackend : public Backend {
             static_cast<int>((until - now + kMicrosecondsPerMs - 1) / kMicrosecondsPerMs);
         SDL_Event event;
         if (SDL_WaitEventTimeout(&event, ms) == 1) pending_.push_back(event);
+        pumpedUs_ = now_us();  // the wait asked the window system on its way out
+    }
+
+    // Over a still picture nothing can change before the next event: one wake-up instead of
+    // one at every tick.
+    void rest(int64_t deadline) override {
+        if (!pending_.empty() || !still()) {
+            wait(deadline, true);
+            return;
+        }
+        SDL_Event event;
+        if (SDL_WaitEventTimeout(&event, kRestWakeMs) == 1) pending_.push_back(event);
+        pumpedUs_ = now_us();
     }
 
     void pump(Machine& m) override {
@@ -154,8 +173,12 @@ class SdlBackend : public Backend {
         while (used < pending_.size() && !held(pending_[used])) deliver(pending_[used++]);
         pending_.erase(pending_.begin(), pending_.begin() + static_cast<std::ptrdiff_t>(used));
         if (!pending_.empty()) return;
+        if (now - pumpedUs_ >= kPumpIntervalUs) {
+            SDL_PumpEvents();
+            pumpedUs_ = now;
+        }
         SDL_Event event;
-        while (SDL_PollEvent(&event)) {
+        while (SDL_PeepEvents(&event, 1, SDL_GETEVENT, SDL_FIRSTEVENT, SDL_LASTEVENT) == 1) {
             if (held(event)) {
                 pending_.push_back(event);
                 return;
@@ -167,6 +190,10 @@ class SdlBackend : public Backend {
     void present(Machine& m) override {
         update_host_pointer(m);
         const bool changed = watch_.changed(m, Machine::tick_of(m.now_us()));
+        // Only the graphics picture stands still between inputs; the text screen's cursor
+        // blinks on its own.
+        graphics_ = m.vga.mode == kGraphicsMode;
+        unchangedTicks_ = changed || dirty_ ? 0 : unchangedTicks_ + 1;
         if (!changed && !dirty_) return;
         presenter_->show(m.render(true), dirty_);
         dirty_ = false;
@@ -207,6 +234,12 @@ class SdlBackend : public Backend {
             if (SDL_InitSubSystem(SDL_INIT_AUDIO) == 0) audio_ = std::make_unique<SdlAudio>();
         }
         return audio_.get();
+    }
+
+    // Nothing on the screen can change without input: a graphics picture that stayed the
+    // same for a few ticks, nothing waiting to be redrawn, and no key held (it would repeat).
+    bool still() const {
+        return graphics_ && !dirty_ && unchangedTicks_ >= kQuietTicks && keysDown_.empty();
     }
 
     static bool is_button(const SDL_Event& e) {
@@ -314,6 +347,10 @@ class SdlBackend : public Backend {
     void key(const SDL_KeyboardEvent& k, Machine& m) {
         const SDL_Scancode code = k.keysym.scancode;
         const bool down = k.type == SDL_KEYDOWN;
+        if (down)
+            keysDown_.insert(code);
+        else
+            keysDown_.erase(code);
         // The machine makes its own typematic repeat, as a PC keyboard does.
         if (k.repeat) return;
         // F11 fast-forwards while held; like the other host keys it never reaches the program.
@@ -389,11 +426,15 @@ class SdlBackend : public Backend {
     Uint64 frequency_ = 1;
     std::vector<SDL_Event> pending_;         // taken off SDL's queue but not yet delivered
     int64_t buttonShownUs_ = -kButtonGapUs;  // when the last button change was delivered
+    int64_t pumpedUs_ = -kPumpIntervalUs;    // when the window system was last asked for events
     std::set<SDL_Scancode> swallowed_;
+    std::set<SDL_Scancode> keysDown_;  // keys held now, host keys included
     DisplayWatch watch_;
     bool dirty_ = true;
     bool hostPointerHidden_ = false;
-    int chosenScale_ = 0;  // scale to remember: the option's, or the user's window size
+    bool graphics_ = false;   // the last present showed the graphics mode
+    int unchangedTicks_ = 0;  // presents in a row that found nothing new
+    int chosenScale_ = 0;     // scale to remember: the option's, or the user's window size
     int createdWidth_ = 0, createdHeight_ = 0;  // the window's size when it opened
 };
 

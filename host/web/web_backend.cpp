@@ -69,8 +69,8 @@ constexpr int64_t kButtonGapUs = 2 * kTickUs;  // a polling program reads the mo
 constexpr int kExtendedKey = 0x100;            // marks an E0-prefixed scan code in keysDown_
 constexpr int kCodeSize = 32;                  // longest KeyboardEvent.code with room to spare
 constexpr uint8_t kOpaque = 255;
-// A program that polls for input over a still picture sleeps until the next event, waking
-// at least this often; the picture then changes only through input.
+// A program that polls for input over a still picture, reading no time, rests until the next
+// event, waking at least this often.
 constexpr double kQuietWakeMs = 500;
 constexpr int kQuietTicks = 2;  // unchanged presents in a row before the picture counts as still
 
@@ -109,11 +109,17 @@ class WebBackend : public Backend {
         if (wakeOnInput && !pending_.empty())
             until = std::min(until, buttonShownUs_ + kButtonGapUs);
         if (until <= now) return;
-        if (wakeOnInput && pending_.empty() && still()) {
-            web_wait_for_input(kQuietWakeMs);
+        emscripten_sleep(static_cast<unsigned>((until - now + kUsPerMs - 1) / kUsPerMs));
+    }
+
+    // Over a still picture nothing can change before the next event: the page wakes the
+    // program then, and the browser runs nothing for it meanwhile.
+    void rest(int64_t deadline) override {
+        if (!pending_.empty() || !still()) {
+            wait(deadline, true);
             return;
         }
-        emscripten_sleep(static_cast<unsigned>((until - now + kUsPerMs - 1) / kUsPerMs));
+        web_wait_for_input(kQuietWakeMs);
     }
 
     void pump(Machine& m) override {
@@ -178,7 +184,9 @@ class WebBackend : public Backend {
    private:
     // Nothing on the screen can change without input: a graphics picture that stayed the
     // same for a few ticks, and no key held (it would repeat).
-    bool still() const { return graphics_ && unchangedTicks_ >= kQuietTicks && keysDown_.empty(); }
+    bool still() const {
+        return graphics_ && !dirty_ && unchangedTicks_ >= kQuietTicks && keysDown_.empty();
+    }
 
     void handle(const WebEvent& e, Machine& m) {
         switch (e.type) {
