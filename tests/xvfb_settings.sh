@@ -15,10 +15,10 @@ settings="$XDG_CONFIG_HOME/velko/host.cfg"
 
 fail() { echo "FAIL: $*"; echo "--- settings"; cat "$settings" 2>/dev/null; echo "--- errors"; cat "$work/err" 2>/dev/null; exit 1; }
 
-# Runs the probe's idle poll for three seconds (time to find its window under load) with the
+# Runs the probe's idle poll for six seconds (time to find its window under load) with the
 # given host options; sets `geometry` to its window's size as it was shown.
 run_probe() {
-    (cd "$work" && exec timeout 60 "$probe" --idle 3 "$@" >"$work/out" 2>"$work/err") &
+    (cd "$work" && exec timeout 60 "$probe" --idle 6 "$@" >"$work/out" 2>"$work/err") &
     probe_pid=$!
     geometry=""
     # A window found may be one SDL replaces at once: look again until one answers.

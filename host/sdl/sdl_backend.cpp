@@ -10,11 +10,12 @@
 #include <thread>
 #include <vector>
 
+#include "../display_watch.h"
+#include "../held_input.h"
 #include "../letterbox.h"
 #include "../machine.h"
 #include "../png.h"
 #include "../vga.h"
-#include "display_watch.h"
 #include "gamepad.h"
 #include "presenter.h"
 #include "sdl_audio.h"
@@ -30,7 +31,6 @@ constexpr int kMaxScreenshots = 9999;
 constexpr int kFallbackScale = 2;  // when the desktop cannot be measured
 constexpr int kMicroseconds = 1000000;
 constexpr int kMicrosecondsPerMs = 1000;
-constexpr int64_t kButtonGapUs = 2 * kTickUs;  // a polling program reads the mouse within this
 // A program that polls without pause asks for input far more often than it can arrive; the
 // window system is asked at most this often (each asking costs several system calls).
 constexpr int64_t kPumpIntervalUs = 1000;
@@ -129,9 +129,7 @@ class SdlBackend : public Backend {
 
     void wait(int64_t deadline, bool wakeOnInput) override {
         const int64_t now = now_us();
-        int64_t until = deadline;
-        if (wakeOnInput && !pending_.empty())
-            until = std::min(until, buttonShownUs_ + kButtonGapUs);
+        const int64_t until = wakeOnInput ? input_.wake_by(deadline) : deadline;
         if (until <= now) return;
         if (!wakeOnInput) {
             std::this_thread::sleep_for(std::chrono::microseconds(until - now));
@@ -141,50 +139,32 @@ class SdlBackend : public Backend {
         const int ms =
             static_cast<int>((until - now + kMicrosecondsPerMs - 1) / kMicrosecondsPerMs);
         SDL_Event event;
-        if (SDL_WaitEventTimeout(&event, ms) == 1) pending_.push_back(event);
+        if (SDL_WaitEventTimeout(&event, ms) == 1) input_.take(event);
         pumpedUs_ = now_us();  // the wait asked the window system on its way out
     }
 
     // Over a still picture nothing can change before the next event: one wake-up instead of
     // one at every tick.
     void rest(int64_t deadline) override {
-        if (!pending_.empty() || !still()) {
+        if (input_.holding() || !still()) {
             wait(deadline, true);
             return;
         }
         SDL_Event event;
-        if (SDL_WaitEventTimeout(&event, kRestWakeMs) == 1) pending_.push_back(event);
+        if (SDL_WaitEventTimeout(&event, kRestWakeMs) == 1) input_.take(event);
         pumpedUs_ = now_us();
     }
 
     void pump(Machine& m) override {
-        // A press and its release can arrive together (a quick tap). The program must get to
-        // see the press, so a button change waits until the program has read the last one,
-        // or until a polling program certainly would have; later events keep their order.
         const int64_t now = now_us();
-        auto held = [&](const SDL_Event& e) {
-            return is_button(e) && m.mouse.changed && now < buttonShownUs_ + kButtonGapUs;
-        };
-        auto deliver = [&](const SDL_Event& e) {
-            handle(e, m);
-            if (is_button(e)) buttonShownUs_ = now;
-        };
-        size_t used = 0;
-        while (used < pending_.size() && !held(pending_[used])) deliver(pending_[used++]);
-        pending_.erase(pending_.begin(), pending_.begin() + static_cast<std::ptrdiff_t>(used));
-        if (!pending_.empty()) return;
-        if (now - pumpedUs_ >= kPumpIntervalUs) {
-            SDL_PumpEvents();
-            pumpedUs_ = now;
-        }
-        SDL_Event event;
-        while (SDL_PeepEvents(&event, 1, SDL_GETEVENT, SDL_FIRSTEVENT, SDL_LASTEVENT) == 1) {
-            if (held(event)) {
-                pending_.push_back(event);
-                return;
+        auto next = [&](SDL_Event& event) {
+            if (now - pumpedUs_ >= kPumpIntervalUs) {
+                SDL_PumpEvents();
+                pumpedUs_ = now;
             }
-            deliver(event);
-        }
+            return SDL_PeepEvents(&event, 1, SDL_GETEVENT, SDL_FIRSTEVENT, SDL_LASTEVENT) == 1;
+        };
+        input_.pump(m, now, is_button, next, [&](const SDL_Event& event) { handle(event, m); });
     }
 
     void present(Machine& m) override {
@@ -200,7 +180,7 @@ class SdlBackend : public Backend {
     }
 
     void hold_exit_screen(Machine& m) override {
-        pending_.clear();  // input the program did not take is not for the exit screen
+        input_.clear();  // input the program did not take is not for the exit screen
         dirty_ = true;
         const int tickMs = static_cast<int>(kTickUs / kMicrosecondsPerMs);
         for (;;) {
@@ -424,9 +404,8 @@ class SdlBackend : public Backend {
     bool audioTried_ = false;
     Uint64 start_ = 0;
     Uint64 frequency_ = 1;
-    std::vector<SDL_Event> pending_;         // taken off SDL's queue but not yet delivered
-    int64_t buttonShownUs_ = -kButtonGapUs;  // when the last button change was delivered
-    int64_t pumpedUs_ = -kPumpIntervalUs;    // when the window system was last asked for events
+    HeldInput<SDL_Event> input_;
+    int64_t pumpedUs_ = -kPumpIntervalUs;  // when the window system was last asked for events
     std::set<SDL_Scancode> swallowed_;
     std::set<SDL_Scancode> keysDown_;  // keys held now, host keys included
     DisplayWatch watch_;

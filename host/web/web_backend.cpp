@@ -7,8 +7,9 @@
 #include <set>
 #include <vector>
 
+#include "../display_watch.h"
+#include "../held_input.h"
 #include "../machine.h"
-#include "../sdl/display_watch.h"
 #include "web_keys.h"
 
 // The page side lives in web_host.js (Module.velkoHost); these calls are its whole surface.
@@ -65,9 +66,8 @@ namespace host {
 namespace {
 
 constexpr int64_t kUsPerMs = 1000;
-constexpr int64_t kButtonGapUs = 2 * kTickUs;  // a polling program reads the mouse within this
-constexpr int kExtendedKey = 0x100;            // marks an E0-prefixed scan code in keysDown_
-constexpr int kCodeSize = 32;                  // longest KeyboardEvent.code with room to spare
+constexpr int kExtendedKey = 0x100;  // marks an E0-prefixed scan code in keysDown_
+constexpr int kCodeSize = 32;        // longest KeyboardEvent.code with room to spare
 constexpr uint8_t kOpaque = 255;
 // A program that polls for input over a still picture, reading no time, rests until the next
 // event, waking at least this often.
@@ -105,9 +105,7 @@ class WebBackend : public Backend {
     // a program that waits costs nothing until its time comes.
     void wait(int64_t deadline, bool wakeOnInput) override {
         const int64_t now = now_us();
-        int64_t until = deadline;
-        if (wakeOnInput && !pending_.empty())
-            until = std::min(until, buttonShownUs_ + kButtonGapUs);
+        const int64_t until = wakeOnInput ? input_.wake_by(deadline) : deadline;
         if (until <= now) return;
         emscripten_sleep(static_cast<unsigned>((until - now + kUsPerMs - 1) / kUsPerMs));
     }
@@ -115,7 +113,7 @@ class WebBackend : public Backend {
     // Over a still picture nothing can change before the next event: the page wakes the
     // program then, and the browser runs nothing for it meanwhile.
     void rest(int64_t deadline) override {
-        if (!pending_.empty() || !still()) {
+        if (input_.holding() || !still()) {
             wait(deadline, true);
             return;
         }
@@ -123,29 +121,8 @@ class WebBackend : public Backend {
     }
 
     void pump(Machine& m) override {
-        // A press and its release can arrive together (a quick tap). The program must get to
-        // see the press, so a button change waits until the program has read the last one,
-        // or until a polling program certainly would have; later events keep their order.
-        const int64_t now = now_us();
-        auto held = [&](const WebEvent& e) {
-            return e.type == kButton && m.mouse.changed && now < buttonShownUs_ + kButtonGapUs;
-        };
-        auto deliver = [&](const WebEvent& e) {
-            handle(e, m);
-            if (e.type == kButton) buttonShownUs_ = now;
-        };
-        size_t used = 0;
-        while (used < pending_.size() && !held(pending_[used])) deliver(pending_[used++]);
-        pending_.erase(pending_.begin(), pending_.begin() + static_cast<std::ptrdiff_t>(used));
-        if (!pending_.empty()) return;
-        WebEvent e;
-        while (next_event(e)) {
-            if (held(e)) {
-                pending_.push_back(e);
-                return;
-            }
-            deliver(e);
-        }
+        auto is_button = [](const WebEvent& e) { return e.type == kButton; };
+        input_.pump(m, now_us(), is_button, next_event, [&](const WebEvent& e) { handle(e, m); });
     }
 
     void present(Machine& m) override {
@@ -217,9 +194,8 @@ class WebBackend : public Backend {
     }
 
     double startMs_;
-    std::vector<WebEvent> pending_;          // taken from the page but not yet delivered
-    int64_t buttonShownUs_ = -kButtonGapUs;  // when the last button change was delivered
-    std::vector<uint8_t> rgba_;              // the canvas's pixels, kept between ticks
+    HeldInput<WebEvent> input_;
+    std::vector<uint8_t> rgba_;  // the canvas's pixels, kept between ticks
     DisplayWatch watch_;
     bool dirty_ = true;
     bool pointerHidden_ = false;

@@ -1,9 +1,6 @@
 # The browser build of the host: the page backend in place of SDL, a stored-deflate stand-in
 # for zlib, and the link settings every program on this host needs.
-target_sources(host PRIVATE
-    web/web_backend.cpp
-    ${CMAKE_CURRENT_SOURCE_DIR}/sdl/display_watch.cpp
-)
+target_sources(host PRIVATE web/web_backend.cpp)
 # png.cpp finds the stand-in's zlib.h here.
 target_include_directories(host PRIVATE ${CMAKE_CURRENT_SOURCE_DIR}/web/zlib)
 

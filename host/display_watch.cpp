@@ -2,7 +2,7 @@
 
 #include <cstring>
 
-#include "../machine.h"
+#include "machine.h"
 
 namespace host {
 
