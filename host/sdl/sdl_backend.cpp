@@ -111,10 +111,6 @@ class SdlBackend : public Backend {
             std::fprintf(stderr, "%s: no accelerated renderer (%s); drawing the window surface\n",
                          options_.programName.c_str(), reason.c_str());
         if (!presenter_) presenter_ = make_surface_presenter(window_);
-        // Controllers already plugged in arrive as "added" events like later ones; a machine
-        // without controller support just has none.
-        if (SDL_InitSubSystem(SDL_INIT_GAMECONTROLLER) == 0)
-            gamepads_ = std::make_unique<SdlGamepads>();
         start_ = SDL_GetPerformanceCounter();
         frequency_ = SDL_GetPerformanceFrequency();
         return true;
@@ -177,6 +173,7 @@ class SdlBackend : public Backend {
         if (!changed && !dirty_) return;
         presenter_->show(m.render(true), dirty_);
         dirty_ = false;
+        open_gamepads();
     }
 
     void hold_exit_screen(Machine& m) override {
@@ -220,6 +217,16 @@ class SdlBackend : public Backend {
     // same for a few ticks, nothing waiting to be redrawn, and no key held (it would repeat).
     bool still() const {
         return graphics_ && !dirty_ && unchangedTicks_ >= kQuietTicks && keysDown_.empty();
+    }
+
+    // Controllers, once the first picture is out: opening them (and the device scan behind
+    // it) does not hold up the window's first picture. Controllers already plugged in arrive
+    // as "added" events like later ones; a machine without controller support just has none.
+    void open_gamepads() {
+        if (gamepadsTried_) return;
+        gamepadsTried_ = true;
+        if (SDL_InitSubSystem(SDL_INIT_GAMECONTROLLER) == 0)
+            gamepads_ = std::make_unique<SdlGamepads>();
     }
 
     static bool is_button(const SDL_Event& e) {
@@ -402,6 +409,7 @@ class SdlBackend : public Backend {
     std::unique_ptr<SdlAudio> audio_;
     std::unique_ptr<SdlGamepads> gamepads_;  // none when controllers cannot be opened
     bool audioTried_ = false;
+    bool gamepadsTried_ = false;
     Uint64 start_ = 0;
     Uint64 frequency_ = 1;
     HeldInput<SDL_Event> input_;
