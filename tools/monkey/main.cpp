@@ -143,6 +143,7 @@ int main(int argc, char** argv) {
             const int events = static_cast<int>(std::min<long long>(s.chunk, s.events - done));
             const std::string script = session_script(seed, events);
             std::ofstream(scriptPath) << script;
+            drive.replant();
             std::snprintf(crashNote, sizeof crashNote,
                           "velko_monkey: crashed in the session of seed %u; its script: %s\n"
                           "  reproduce: %s\n",

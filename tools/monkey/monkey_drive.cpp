@@ -104,7 +104,7 @@ ScratchDrive::ScratchDrive(const fs::path& source) {
 
     outsideFiles_["SECRET.TXT"] = "a file outside the drive";
     write_bytes(outside() / "SECRET.TXT", outsideFiles_["SECRET.TXT"]);
-    fs::create_directory_symlink(outside(), velko / "OUT");
+    links_.push_back({velko / "OUT", outside(), Link::folder});
 
     // Animations and palettes the sessions save by name, and the configuration Quit writes.
     fs::path anyAnimation, anyPalette;
@@ -116,7 +116,7 @@ ScratchDrive::ScratchDrive(const fs::path& source) {
         plant_hard_link(anyAnimation, "WALK.VKA", velko / "ANIM" / "WALK.VKA");
         outsideFiles_["LINKED.VKA"] = read_bytes(anyAnimation);
         write_bytes(outside() / "LINKED.VKA", outsideFiles_["LINKED.VKA"]);
-        fs::create_symlink(outside() / "LINKED.VKA", velko / "ANIM" / "A.VKA");
+        links_.push_back({velko / "ANIM" / "A.VKA", outside() / "LINKED.VKA", Link::file});
     }
     if (!anyPalette.empty()) plant_hard_link(anyPalette, "PAL.PAL", velko / "PAL" / "PAL.PAL");
 
@@ -131,6 +131,31 @@ ScratchDrive::ScratchDrive(const fs::path& source) {
     write_bytes(planted, std::string(reinterpret_cast<const char*>(bytes), length));
     plant_hard_link(planted, formats::kConfigFileName, velko / formats::kConfigFileName);
     fs::remove(planted);
+    replant();
+}
+
+void ScratchDrive::replant() {
+    for (const Link& link : links_) {
+        std::error_code ec;
+        const auto status = fs::symlink_status(link.inDrive, ec);
+        switch (link.kind) {
+            case Link::hard:
+                if (fs::exists(status) && fs::equivalent(link.inDrive, link.target)) continue;
+                break;
+            case Link::file:
+            case Link::folder:
+                if (fs::is_symlink(status) && fs::read_symlink(link.inDrive) == link.target)
+                    continue;
+                break;
+        }
+        fs::remove_all(link.inDrive);
+        if (link.kind == Link::hard)
+            fs::create_hard_link(link.target, link.inDrive);
+        else if (link.kind == Link::file)
+            fs::create_symlink(link.target, link.inDrive);
+        else
+            fs::create_directory_symlink(link.target, link.inDrive);
+    }
 }
 
 ScratchDrive::~ScratchDrive() {
@@ -143,8 +168,7 @@ void ScratchDrive::plant_hard_link(const fs::path& copyOf, const std::string& na
                                    const fs::path& inDrive) {
     outsideFiles_[name] = read_bytes(copyOf);
     write_bytes(outside() / name, outsideFiles_[name]);
-    fs::remove(inDrive);
-    fs::create_hard_link(outside() / name, inDrive);
+    links_.push_back({inDrive, outside() / name, Link::hard});
 }
 
 std::vector<std::string> ScratchDrive::problems() const {

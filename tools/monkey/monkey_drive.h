@@ -25,6 +25,10 @@ class ScratchDrive {
     const std::filesystem::path& folder() const { return folder_; }
     // The host folder that is drive C:.
     std::filesystem::path drive() const { return folder_ / "drive"; }
+    // Plants every trap anew where a session replaced it (a save or Quit renames its file
+    // over a link): each session meets all of them. Called by the runner before a session.
+    void replant();
+
     // Leaves the folder in place at the end, for a look after a failure.
     void keep() { keep_ = true; }
 
@@ -35,11 +39,18 @@ class ScratchDrive {
 
    private:
     std::filesystem::path outside() const { return folder_ / "outside"; }
-    // Plants `name` outside with the bytes of `copyOf` and hard-links it as `inDrive`.
+    // Writes `name` outside with the bytes of `copyOf`, to be hard-linked as `inDrive`.
     void plant_hard_link(const std::filesystem::path& copyOf, const std::string& name,
                          const std::filesystem::path& inDrive);
 
+    // A trap: `inDrive` is a hard link to, or a link to the file or folder, `target`.
+    struct Link {
+        std::filesystem::path inDrive, target;
+        enum Kind { hard, file, folder } kind;
+    };
+
     std::filesystem::path folder_;
+    std::vector<Link> links_;
     std::map<std::string, std::string> outsideFiles_;  // name -> bytes as planted
     bool keep_ = false;
 };
