@@ -133,7 +133,7 @@ RunResult run(const RunOptions& options, const std::function<void()>& program) {
             text = all.str();
         }
         Script script;
-        if (!parse_script(text, script, result.error)) return result;
+        if (!parse_script(text, script, result.error, options.scriptPlaces)) return result;
         backend = make_headless_backend(std::move(script), options.snapshotDir);
     } else {
 #ifdef __EMSCRIPTEN__

@@ -6,6 +6,8 @@
 #include <string>
 #include <vector>
 
+#include "script_place.h"
+
 namespace host {
 
 enum class BackendKind { sdl, headless };
@@ -23,6 +25,7 @@ struct RunOptions {
     std::string currentDir = "\\";  // DOS current directory at start, e.g. "\\VELKO\\"
     std::string scriptPath;         // headless: scenario script file
     std::string scriptText;         // headless: scenario script given inline (tests)
+    ScriptPlaces scriptPlaces;      // headless: the names a script may click and move to
     std::string snapshotDir = ".";  // headless: where relative snapshot names go
     bool mousePresent = true;       // false: the mouse driver answers "absent"
     bool soundPresent = true;       // false: no sound card

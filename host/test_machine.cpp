@@ -20,7 +20,7 @@ RunOptions headless(RunOptions options) {
 std::unique_ptr<Backend> test_backend(const RunOptions& options, const std::string& scriptText) {
     Script script;
     std::string error;
-    if (!parse_script(scriptText, script, error)) std::cerr << error << "\n";
+    if (!parse_script(scriptText, script, error, options.scriptPlaces)) std::cerr << error << "\n";
     if (scriptText.empty()) script.endUs = INT64_MAX;
     return make_headless_backend(std::move(script), options.snapshotDir);
 }

@@ -1,6 +1,7 @@
 #include "script.h"
 
 #include <algorithm>
+#include <cctype>
 #include <sstream>
 
 #include "../key_names.h"
@@ -36,9 +37,34 @@ bool parse_buttons(const std::string& word, std::vector<int>& buttons) {
     return true;
 }
 
+// Reads the position `args` start with: a place's name (one word, starting with a letter)
+// or x and y (two numbers); `used` tells how many words it took. False with `message` when
+// they hold none.
+bool read_position(const std::vector<std::string>& args, const ScriptPlaces& places, int& x, int& y,
+                   size_t& used, std::string& message) {
+    if (!args.empty() && std::isalpha(static_cast<unsigned char>(args[0][0]))) {
+        for (const ScriptPlace& p : places) {
+            if (p.name != args[0]) continue;
+            x = p.x;
+            y = p.y;
+            used = 1;
+            return true;
+        }
+        message = "names no known place '" + args[0] + "'";
+        return false;
+    }
+    if (args.size() < 2 || !parse_int(args[0], x) || !parse_int(args[1], y)) {
+        message = "needs x and y, or a place name";
+        return false;
+    }
+    used = 2;
+    return true;
+}
+
 }  // namespace
 
-bool parse_script(const std::string& text, Script& script, std::string& error) {
+bool parse_script(const std::string& text, Script& script, std::string& error,
+                  const ScriptPlaces& places) {
     script = Script{};
     std::istringstream lines(text);
     std::string line;
@@ -109,8 +135,10 @@ bool parse_script(const std::string& text, Script& script, std::string& error) {
             now += int64_t(ms) * 1000;
         } else if (command == "move" || command == "click") {
             int x = 0, y = 0;
-            if (args.size() < 2 || !parse_int(args[0], x) || !parse_int(args[1], y))
-                return fail(command + " needs x and y");
+            size_t used = 0;
+            std::string message;
+            if (!read_position(args, places, x, y, used, message))
+                return fail(command + " " + message);
             if (x < 0 || x >= vga::kWidth || y < 0 || y >= vga::kHeight)
                 return fail("position outside 320 x 200");
             e.kind = ScriptEvent::Kind::move;
@@ -119,8 +147,9 @@ bool parse_script(const std::string& text, Script& script, std::string& error) {
             add(e);
             if (command == "click") {
                 std::vector<int> buttons;
-                if (args.size() > 3 || !parse_buttons(args.size() == 3 ? args[2] : "", buttons))
-                    return fail("click takes x, y and left, right or both");
+                if (args.size() > used + 1 ||
+                    !parse_buttons(args.size() == used + 1 ? args[used] : "", buttons))
+                    return fail("click takes a position and left, right or both");
                 for (int b : buttons) {
                     ScriptEvent p;
                     p.kind = ScriptEvent::Kind::button;
@@ -133,8 +162,8 @@ bool parse_script(const std::string& text, Script& script, std::string& error) {
                     add(p);
                 }
                 now += 2 * kClickHoldUs;
-            } else if (args.size() != 2) {
-                return fail("move takes x and y");
+            } else if (args.size() != used) {
+                return fail("move takes a position only");
             }
         } else if (command == "press" || command == "release") {
             std::vector<int> buttons;

@@ -5,6 +5,8 @@
 #include <string>
 #include <vector>
 
+#include "../script_place.h"
+
 namespace host {
 
 struct ScriptEvent {
@@ -25,8 +27,10 @@ struct Script {
     int64_t endUs = 0;                // the script's last moment (after its final wait)
 };
 
-// Parses a script (see docs/host.md). On a line it cannot read, returns false with
-// `error` = "script line N: ..." and nothing else.
-bool parse_script(const std::string& text, Script& script, std::string& error);
+// Parses a script (see docs/host.md); `move` and `click` may name one of `places` instead of
+// giving x and y. On a line it cannot read, returns false with `error` = "script line N: ..."
+// and nothing else.
+bool parse_script(const std::string& text, Script& script, std::string& error,
+                  const ScriptPlaces& places = {});
 
 }  // namespace host

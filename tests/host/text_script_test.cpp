@@ -5,6 +5,7 @@
 #include <fstream>
 #include <sstream>
 #include <string>
+#include <tuple>
 
 #include "host/headless/script.h"
 #include "host/rom_font.h"
@@ -144,6 +145,38 @@ TEST(Script, ClicksKeysAndTypingTakeTheirTime) {
     EXPECT_EQ(script.events[0].x, 10);
     EXPECT_EQ(script.events[0].y, 20);
     EXPECT_EQ(script.endUs, 300000);
+}
+
+// A named place stands for its x and y: the events are those of the numbers, and a name the
+// program did not give, or words left over, are refused with the line.
+TEST(Script, NamedPlacesActAsTheirPositions) {
+    const host::ScriptPlaces places = {{"panel.save", 30, 130}, {"box.ok", 319, 199}};
+    auto events_of = [&](const std::string& text) {
+        host::Script script;
+        std::string error;
+        EXPECT_TRUE(host::parse_script(text, script, error, places)) << text << ": " << error;
+        std::vector<std::tuple<int, int64_t, int, int, int, bool>> seen;
+        for (const auto& e : script.events)
+            seen.emplace_back(int(e.kind), e.timeUs, e.x, e.y, e.button, e.down);
+        return seen;
+    };
+    EXPECT_EQ(events_of("click panel.save right\nmove box.ok\nclick box.ok both\nwait 5\n"),
+              events_of("click 30 130 right\nmove 319 199\nclick 319 199 both\nwait 5\n"));
+
+    struct Case {
+        const char* text;
+        const char* message;  // "script line N: ..." starts with this
+    };
+    for (const Case c :
+         {Case{"click panel.load\n", "script line 1: click names no known place 'panel.load'"},
+          Case{"wait 1\nmove box.ok 3\n", "script line 2: move takes a position only"},
+          Case{"click box.ok left 4\n", "script line 1: click takes"},
+          Case{"click Panel.save\n", "script line 1: click names no known place"}}) {
+        host::Script script;
+        std::string error;
+        EXPECT_FALSE(host::parse_script(c.text, script, error, places)) << c.text;
+        EXPECT_EQ(error.rfind(c.message, 0), 0u) << c.text << " gave: " << error;
+    }
 }
 
 TEST(Script, PauseIsOnePressTakingAKeysTimeAndItsReleaseIsNothing) {
