@@ -5,6 +5,8 @@
 # snapshots, text shots, standard output, exit status and the files the runs wrote. Made to
 # prove that a change of structure changes no behaviour.
 #   scripts/compare_scenarios.sh BUILD_A BUILD_B [OUT]
+# SCENARIOS_A=DIR lets build A read its scripts from DIR instead (the same scripts written in
+# an older syntax, for a build that predates a script change); the file names must match.
 # Exits 0 when both builds left identical results, 1 when anything differs (listed).
 set -uo pipefail
 here=$(cd "$(dirname "$0")/.." && pwd)
@@ -20,13 +22,14 @@ drive_of() {
     sed -n 's/^VELKO_DRIVE:PATH=//p' "$1/CMakeCache.txt"
 }
 
-# run_side BUILD SIDE: every scenario and option set on a fresh copy of BUILD's drive.
+# run_side BUILD SIDE [DIR]: every scenario (of DIR, else tests/scenarios) and option set on
+# a fresh copy of BUILD's drive.
 run_side() {
-    local build=$1 side=$out/$2
+    local build=$1 side=$out/$2 scenarios=${3:-$here/tests/scenarios}
     rm -rf "$side"
     mkdir -p "$side"
     cp -r "$(drive_of "$build")" "$side/generated"
-    for script in "$here"/tests/scenarios/*.txt; do
+    for script in "$scenarios"/*.txt; do
         local name program
         name=$(basename "$script" .txt)
         case $name in
@@ -45,7 +48,7 @@ run_side() {
     done
 }
 
-run_side "$1" a
+run_side "$1" a "${SCENARIOS_A:-}"
 run_side "$2" b
 differ=0
 count=0
