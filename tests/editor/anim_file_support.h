@@ -18,11 +18,11 @@ namespace files_test {
 inline const std::string kPanelUp = "wait 3000\n";
 // Clicks on the message box (dismissing or confirming) and on the Yes/No buttons.
 inline const std::string kClickBox = "click 160 100\nwait 100\n";
-inline const std::string kYes = "click 80 118\nwait 100\n";
-inline const std::string kNo = "click 198 118\nwait 100\n";
+inline const std::string kYes = "click confirm.yes\nwait 100\n";
+inline const std::string kNo = "click confirm.no\nwait 100\n";
 // The browser: time for the names to scroll in, then OK or Cancel.
-inline const std::string kBrowseOk = "wait 2500\nclick 260 133\nwait 100\n";
-inline const std::string kBrowseCancel = "wait 2500\nclick 260 144\nwait 100\n";
+inline const std::string kBrowseOk = "wait 2500\nclick browser.ok\nwait 100\n";
+inline const std::string kBrowseCancel = "wait 2500\nclick browser.cancel\nwait 100\n";
 
 // A script line taking a snapshot into the shared snapshot folder.
 std::string snapshot(const std::string& file);

@@ -26,21 +26,21 @@ constexpr int kSide = editor::layout::kFrameSide;
 constexpr int kCellInside = 2;  // a click lands this far inside a zoomed cell
 
 // Where the scripts press.
-const std::string kEnter = "wait 1500\nclick 30 53\nwait 100\n";  // after the fade-in
-const std::string kDone = "click 30 64\nwait 100\n";
-const std::string kColourUp = "click 294 111\n";
-const std::string kColourDown = "click 304 111\n";
-const std::string kRedUp = "click 282 122\n";
-const std::string kRedDown = "click 292 122\n";
-const std::string kGreenDown = "click 292 133\n";
-const std::string kBlueUp = "click 282 144\n";
-const std::string kClear = "click 304 160\n";
-const std::string kPrevious = "click 45 20\n";
-const std::string kNext = "click 58 20\n";
-const std::string kMore = "click 47 172\n";
-const std::string kFewer = "click 57 172\n";
-const std::string kCopy = "click 110 186\n";
-const std::string kPaste = "click 180 186\n";
+const std::string kEnter = "wait 1500\nclick panel.edit\nwait 100\n";  // after the fade-in
+const std::string kDone = "click canvas.done\nwait 100\n";
+const std::string kColourUp = "click canvas.colour_up\n";
+const std::string kColourDown = "click canvas.colour_down\n";
+const std::string kRedUp = "click canvas.red_up\n";
+const std::string kRedDown = "click canvas.red_down\n";
+const std::string kGreenDown = "click canvas.green_down\n";
+const std::string kBlueUp = "click canvas.blue_up\n";
+const std::string kClear = "click canvas.clear\n";
+const std::string kPrevious = "click canvas.previous_frame\n";
+const std::string kNext = "click canvas.next_frame\n";
+const std::string kMore = "click canvas.more_frames\n";
+const std::string kFewer = "click canvas.fewer_frames\n";
+const std::string kCopy = "click canvas.copy\n";
+const std::string kPaste = "click canvas.paste\n";
 
 std::string right(const std::string& click) {
     return click.substr(0, click.size() - 1) + " right\n";
@@ -415,8 +415,8 @@ TEST(Canvas, DoneRestoresExactlyTheAreaUnderTheMenu) {
 TEST(Canvas, EnteringAfterAFreeRotationKeepsTheRotatedPicture) {
     // A held rotate button, then the canvas: the rotated preview becomes frame 1.
     const std::string script =
-        "wait 1500\nmove 244 177\npress left\nwait 200\nrelease left\nwait 50\n" +
-        std::string("click 30 53\nwait 100\n");
+        "wait 1500\nmove panel.rotate_clockwise\npress left\nwait 200\nrelease left\nwait 50\n" +
+        std::string("click panel.edit\nwait 100\n");
     Seen s;
     const auto r = run_editor(script, s, [](editor::EditorState& e) {
         for (int row = 0; row < kSide; ++row)

@@ -157,7 +157,7 @@ TEST(Playback, ThePlayButtonPlaysFromThePanel) {
     // Play is pressed at 1500 ms and released 40 ms later; the script ends 40 ms after
     // that, in frame 1's delay, so the run stops when frame 1 has had its waits.
     const auto run = shell_test::run_panel(
-        drive, "wait 1500\nclick 30 42\n",
+        drive, "wait 1500\nclick panel.play\n",
         [](editor::EditorState& e) {
             for (int i = 1; i <= 3; ++i) std::memset(e.animation.frames[i], 20 + i, 784);
             e.animation.frameCount = 3;

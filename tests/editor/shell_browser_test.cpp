@@ -16,12 +16,12 @@ namespace {
 
 // Scripted presses on the browser's buttons, with time for the scrolling to finish.
 const std::string kFill = "wait 3500\n";  // the panel fades in, then the names come
-const std::string kLineDown = "click 305 80\nwait 400\n";
-const std::string kLineUp = "click 305 50\nwait 400\n";
-const std::string kPageDown = "click 305 110\nwait 2500\n";
-const std::string kPageUp = "click 305 20\nwait 2500\n";
-const std::string kOk = "click 260 133\nwait 100\n";
-const std::string kCancel = "click 260 144\nwait 100\n";
+const std::string kLineDown = "click browser.line_down\nwait 400\n";
+const std::string kLineUp = "click browser.line_up\nwait 400\n";
+const std::string kPageDown = "click browser.page_down\nwait 2500\n";
+const std::string kPageUp = "click browser.page_up\nwait 2500\n";
+const std::string kOk = "click browser.ok\nwait 100\n";
+const std::string kCancel = "click browser.cancel\nwait 100\n";
 
 struct Browse {
     int16_t windowEnd = 0;

@@ -19,16 +19,16 @@ using shell_test::run_panel;
 using shell_test::TempDrive;
 
 // Where the scripts press the panel's buttons.
-const std::string kPrevious = "click 45 20\n";
-const std::string kNext = "click 58 20\n";
-const std::string kCopy = "click 110 186\n";
-const std::string kPaste = "click 180 186\n";
-const std::string kUndo = "click 295 177\n";
-const std::string kClear = "click 304 160\n";
-const std::string kNew = "click 30 108\nwait 200\n";
-const std::string kLoop = "click 297 139\n";
-const std::string kYes = "click 70 118\nwait 200\n";
-const std::string kNo = "click 190 118\nwait 200\n";
+const std::string kPrevious = "click panel.previous_frame\n";
+const std::string kNext = "click panel.next_frame\n";
+const std::string kCopy = "click panel.copy\n";
+const std::string kPaste = "click panel.paste\n";
+const std::string kUndo = "click panel.undo\n";
+const std::string kClear = "click panel.clear\n";
+const std::string kNew = "click panel.new\nwait 200\n";
+const std::string kLoop = "click panel.loop\n";
+const std::string kYes = "click confirm.yes\nwait 200\n";
+const std::string kNo = "click confirm.no\nwait 200\n";
 const std::string kSettle = "wait 1500\n";  // the panel fades in first
 
 // The edge colours of panel button n: right edge and top edge.
@@ -92,11 +92,15 @@ TEST(ShellMainLoop, RightPressesStepByTenWithinBounds) {
         uint16_t delayBefore, delayAfter, countBefore, countAfter;
     };
     const Case cases[] = {
-        {"click 244 155 right\n", 990, 1000, 10, 10}, {"click 244 155 right\n", 991, 991, 10, 10},
-        {"click 254 155 right\n", 10, 0, 10, 10},     {"click 254 155 right\n", 9, 9, 10, 10},
-        {"click 47 172 right\n", 0, 0, 20, 30},       {"click 47 172 right\n", 0, 0, 21, 21},
-        {"click 57 172 right\n", 0, 0, 11, 1},        {"click 57 172 right\n", 0, 0, 10, 10},
-        {"click 110 186 right\n", 5, 5, 10, 10},  // copy: feedback only
+        {"click panel.delay_up right\n", 990, 1000, 10, 10},
+        {"click panel.delay_up right\n", 991, 991, 10, 10},
+        {"click panel.delay_down right\n", 10, 0, 10, 10},
+        {"click panel.delay_down right\n", 9, 9, 10, 10},
+        {"click panel.more_frames right\n", 0, 0, 20, 30},
+        {"click panel.more_frames right\n", 0, 0, 21, 21},
+        {"click panel.fewer_frames right\n", 0, 0, 11, 1},
+        {"click panel.fewer_frames right\n", 0, 0, 10, 10},
+        {"click panel.copy right\n", 5, 5, 10, 10},  // copy: feedback only
     };
     for (const auto& c : cases) {
         TempDrive drive;
@@ -126,7 +130,7 @@ TEST(ShellMainLoop, LoopButtonStaysPressedWhileLooping) {
     const Case cases[] = {
         {kLoop, -1, kPressedLook},
         {kLoop + kLoop, 1, kRaisedLook},
-        {kLoop + "click 297 139 right\n", -1, kRaisedLook},  // right press: raised, flag kept
+        {kLoop + "click panel.loop right\n", -1, kRaisedLook},  // right press: raised, flag kept
     };
     for (const auto& c : cases) {
         TempDrive drive;

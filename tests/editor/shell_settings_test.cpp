@@ -13,9 +13,9 @@ using shell_test::run_panel;
 using shell_test::TempDrive;
 
 const std::string kSettle = "wait 1500\n";
-const std::string kOpen = "click 30 186\nwait 200\n";
-const std::string kClose = "click 68 104\nwait 200\n";
-const std::string kEditPal = "click 90 70\nwait 100\n";
+const std::string kOpen = "click panel.settings\nwait 200\n";
+const std::string kClose = "click settings.close\nwait 200\n";
+const std::string kEditPal = "click settings.palette_dir\nwait 100\n";
 
 Captured run_settings(const std::string& script, int16_t speed,
                       std::vector<uint8_t>* screen = nullptr) {
@@ -34,11 +34,16 @@ TEST(ShellSettings, MouseSpeedStepsStopAtFourAndAHundred) {
         int16_t before, after;
     };
     const Case cases[] = {
-        {"click 68 70\n", 99, 100},       {"click 68 70\n", 100, 100},
-        {"click 68 70 right\n", 90, 100}, {"click 68 70 right\n", 91, 91},
-        {"click 68 87\n", 5, 4},          {"click 68 87\n", 4, 4},
-        {"click 68 87 right\n", 15, 5},   {"click 68 87 right\n", 14, 14},
-        {"click 68 87 right\n", 50, 40},  {"click 68 87\n", 50, 49},
+        {"click settings.speed_up\n", 99, 100},
+        {"click settings.speed_up\n", 100, 100},
+        {"click settings.speed_up right\n", 90, 100},
+        {"click settings.speed_up right\n", 91, 91},
+        {"click settings.speed_down\n", 5, 4},
+        {"click settings.speed_down\n", 4, 4},
+        {"click settings.speed_down right\n", 15, 5},
+        {"click settings.speed_down right\n", 14, 14},
+        {"click settings.speed_down right\n", 50, 40},
+        {"click settings.speed_down\n", 50, 49},
     };
     for (const auto& c : cases) {
         const auto got = run_settings(kOpen + c.press, c.before);
@@ -63,7 +68,7 @@ TEST(ShellSettings, NewSpeedMovesThePointerAtOnce) {
 TEST(ShellSettings, CloseAnswersBothButtonsAndRestoresThePanel) {
     std::vector<uint8_t> plain;
     run_settings("", 50, &plain);
-    for (const char* close : {"click 68 104\n", "click 68 104 right\n"}) {
+    for (const char* close : {"click settings.close\n", "click settings.close right\n"}) {
         std::vector<uint8_t> screen;
         const auto got =
             run_settings(kOpen + "snapshot shell_settings_box.png\n" + close, 50, &screen);
@@ -81,9 +86,9 @@ TEST(ShellSettings, DirectoryEditsKeepOrReplaceTheDirectory) {
         {kEditPal + "type x\nkey esc\n", "\\VELKO\\PAL\\", "\\VELKO\\ANIM\\", "\\VELKO\\PCX\\"},
         {kEditPal + "type x\nkey enter\n", "\\VELKO\\PAL\\X\\", "\\VELKO\\ANIM\\",
          "\\VELKO\\PCX\\"},
-        {"click 90 87\nwait 100\nkey backspace\nkey backspace\nkey esc\n", "\\VELKO\\PAL\\",
-         "\\VELKO\\ANIM\\", "\\VELKO\\PCX\\"},
-        {"click 90 104\nwait 100\nkey backspace\ntype 2\nkey enter\n", "\\VELKO\\PAL\\",
+        {"click settings.animation_dir\nwait 100\nkey backspace\nkey backspace\nkey esc\n",
+         "\\VELKO\\PAL\\", "\\VELKO\\ANIM\\", "\\VELKO\\PCX\\"},
+        {"click settings.pcx_dir\nwait 100\nkey backspace\ntype 2\nkey enter\n", "\\VELKO\\PAL\\",
          "\\VELKO\\ANIM\\", "\\VELKO\\PCX2\\"},
     };
     for (const auto& c : cases) {

@@ -19,10 +19,10 @@ using shell_test::after_startup;
 using shell_test::headless;
 using shell_test::TempDrive;
 
-const std::string kQuit = "click 30 141\nwait 300\n";
-const std::string kSettings = "click 30 186\nwait 300\n";
-const std::string kYes = "click 70 118\nwait 3000\n";
-const std::string kNo = "click 190 118\nwait 300\n";
+const std::string kQuit = "click panel.quit\nwait 300\n";
+const std::string kSettings = "click panel.settings\nwait 300\n";
+const std::string kYes = "click confirm.yes\nwait 3000\n";
+const std::string kNo = "click confirm.no\nwait 300\n";
 
 std::vector<std::string> lines_of(const std::string& text) {
     std::vector<std::string> lines;
@@ -223,12 +223,12 @@ TEST(ShellQuit, YesWritesTheConfigurationAndPrintsTheClosingBox) {
     TempDrive drive;
     drive.write("VELKO/VELKO.CFG",
                 config_bytes("C:\\OLD\\", "\\VELKO\\ANIM\\", "\\VELKO\\PCX\\", 50));
-    const auto run =
-        host::run(headless(drive, after_startup(kSettings +
-                                                "click 90 70\nwait 100\ntype x\nkey enter\n"
-                                                "wait 100\nclick 68 104\nwait 300\n" +
-                                                kQuit + "snapshot shell_quit_box.png\n" + kYes)),
-                  editor::velko_main);
+    const auto run = host::run(
+        headless(drive, after_startup(kSettings +
+                                      "click settings.palette_dir\nwait 100\ntype x\nkey enter\n"
+                                      "wait 100\nclick settings.close\nwait 300\n" +
+                                      kQuit + "snapshot shell_quit_box.png\n" + kYes)),
+        editor::velko_main);
     ASSERT_EQ(run.error, "");
     EXPECT_TRUE(run.exited);
     EXPECT_EQ(run.exitCode, 0);
@@ -258,12 +258,12 @@ TEST(ShellQuit, YesWritesTheConfigurationAndPrintsTheClosingBox) {
 TEST(ShellQuit, NoWritesNothingAndGoesOn) {
     TempDrive drive;
     // A changed directory is not written when the answer is No.
-    const auto run =
-        host::run(headless(drive, after_startup(kSettings +
-                                                "click 90 70\nwait 100\ntype x\nkey enter\n"
-                                                "wait 100\nclick 68 104\nwait 300\n" +
-                                                kQuit + kNo + "snapshot shell_after_no.png\n")),
-                  editor::velko_main);
+    const auto run = host::run(
+        headless(drive, after_startup(kSettings +
+                                      "click settings.palette_dir\nwait 100\ntype x\nkey enter\n"
+                                      "wait 100\nclick settings.close\nwait 300\n" +
+                                      kQuit + kNo + "snapshot shell_after_no.png\n")),
+        editor::velko_main);
     EXPECT_FALSE(run.exited);
     EXPECT_EQ(drive.read("VELKO/VELKO.CFG"), kDefaultConfig);
     EXPECT_EQ(shell_test::read_counter(run.screen.data(), editor::layout::kFrameCountCounter), 10);
@@ -290,11 +290,11 @@ TEST(ShellQuit, CloseButtonAsksTheQuitQuestion) {
 TEST(ShellSettings, AWidePathStopsAtTheFieldsEndAndLeavesNothingOutsideTheBox) {
     // The palette directory emptied, then 19 wide letters typed and confirmed.
     const std::string typed =
-        "click 90 70\nwait 100\n"
+        "click settings.palette_dir\nwait 100\n"
         "key Backspace Backspace Backspace Backspace Backspace Backspace Backspace Backspace "
         "Backspace Backspace Backspace\n"
         "type WWWWWWWWWWWWWWWWWWW\nkey enter\nwait 100\n";
-    const std::string close = "click 68 104\nwait 300\n";
+    const std::string close = "click settings.close\nwait 300\n";
     // Closing the box gives back exactly the screen it covered, as after a box left alone.
     TempDrive plain, wide, quitting;
     const auto untouched =

@@ -13,6 +13,7 @@
 #include "editor/panel/panel_counters.h"
 #include "editor/panel/panel_setup.h"
 #include "editor/panel/panel_text.h"
+#include "editor/script_places.h"
 #include "formats/blocks.h"
 #include "host/mouse.h"
 #include "host/vga.h"
@@ -70,6 +71,7 @@ host::RunOptions headless(const TempDrive& drive, const std::string& script) {
     o.driveRoot = drive.root.string();
     o.currentDir = "\\VELKO\\";
     o.scriptText = script;
+    o.scriptPlaces = editor::script_places();
     o.snapshotDir = shot_dir().string();
     o.echoText = false;
     return o;

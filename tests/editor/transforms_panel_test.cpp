@@ -71,7 +71,8 @@ TEST(FreeRotationPanel, TheAngleIsKeptBetweenPressesAndAcrossFrames) {
     // tick), then next frame, which keeps the angle.
     const std::string tap = "press left\nwait 5\nrelease left\nwait 50\n";
     shell_test::run_panel(drive,
-                          kSettle + "move 244 177\n" + tap + tap + tap + "click 58 20\nwait 50\n",
+                          kSettle + "move panel.rotate_clockwise\n" + tap + tap + tap +
+                              "click panel.next_frame\nwait 50\n",
                           draw_arrow, got);
     EXPECT_GE(got.rotationAngle, 6);
     EXPECT_LE(got.rotationAngle, 12);
@@ -89,9 +90,9 @@ TEST(TransformButtons, QuarterTurnInsertAndDeleteAnswerTheirButtons) {
         int block2Pixel;  // pixel 0 of block 2 afterwards
     };
     const Case cases[] = {
-        {"insert", "click 287 188\n", 6, 0},
-        {"delete", "click 303 188\n", 4, 3},
-        {"quarter turn", "click 274 177\n", 5, 99},
+        {"insert", "click panel.insert_frame\n", 6, 0},
+        {"delete", "click panel.delete_frame\n", 4, 3},
+        {"quarter turn", "click panel.quarter_turn\n", 5, 99},
     };
     for (const auto& c : cases) {
         TempDrive drive;
