@@ -8,21 +8,35 @@
 #include <fstream>
 #include <functional>
 #include <iterator>
+#include <set>
 #include <string>
 #include <vector>
 
 #include "editor/editor_state.h"
 #include "editor/files/config_file.h"
 #include "editor/frames/frame_commands.h"
+#include "editor/script_places.h"
 #include "editor/startup/fades.h"
 #include "formats/blocks.h"
 #include "host/bios.h"
 #include "host/dac.h"
 #include "host/machine.h"
 #include "host/test_machine.h"
+#include "host/vga.h"
 #include "shell_support.h"
 
 namespace {
+
+// Scripts click the editor's buttons by name: a name given twice would leave the second
+// button out of reach, and a place off the screen would stop every script that names it.
+TEST(ScriptPlaces, EachNameIsGivenOnceForAPointOnTheScreen) {
+    std::set<std::string> names;
+    for (const host::ScriptPlace& p : editor::script_places()) {
+        EXPECT_TRUE(names.insert(p.name).second) << p.name << " given twice";
+        EXPECT_TRUE(p.x >= 0 && p.x < host::vga::kWidth && p.y >= 0 && p.y < host::vga::kHeight)
+            << p.name;
+    }
+}
 
 TEST(ShellTrigTables, KnownEntriesAndRange) {
     host::TestMachine machine;
