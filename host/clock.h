@@ -58,6 +58,14 @@ class Clock {
     bool tick_began();
     // Display ticks begun so far.
     uint64_t ticks() const { return ticks_; }
+    // Pictures handed to the backend so far (ticks whose present was due).
+    uint64_t presents() const { return presents_; }
+    // Retrace waits that returned so far (a game's display frames); counted by
+    // note_retrace_waited, which the VGA's retrace wait calls.
+    uint64_t retrace_waits() const { return retraceWaits_; }
+    void note_retrace_waited() { ++retraceWaits_; }
+    // The backend's own clock now (real time in a window), in microseconds.
+    int64_t backend_us();
     // True when the tick that just began should be presented: program time has caught up
     // with the backend's clock, or nothing was presented for kMaxPresentGapUs.
     bool present_due();
@@ -106,6 +114,8 @@ class Clock {
     int64_t backendUs_ = 0;        // the backend's clock at the last advance
     int64_t lastTick_ = -1;        // display tick tick_began last reported
     uint64_t ticks_ = 0;           // display ticks begun so far
+    uint64_t presents_ = 0;        // pictures handed to the backend
+    uint64_t retraceWaits_ = 0;    // retrace waits that returned
     int64_t lastPresentUs_ = 0;    // the backend's clock after the last present
     int speed_ = 1;                // machine time per backend time
     int64_t rawUs_ = 0;            // the backend's own clock at the last backend_now

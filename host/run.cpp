@@ -1,5 +1,6 @@
 #include "run.h"
 
+#include <cstdio>
 #include <cstdlib>
 #include <fstream>
 #include <iostream>
@@ -39,7 +40,8 @@ constexpr const char* kUsage =
     "  --disk-free N       the drive holds only N more bytes (writes past them are short)\n"
     "  --fail-writes-after N  writes fail once N bytes were written in the run\n"
     "  --fail-renames      every rename fails\n"
-    "  --read-only         the drive is write-protected\n";
+    "  --read-only         the drive is write-protected\n"
+    "  --frame-stats       at the end, print display ticks, retrace waits and presents a second\n";
 
 [[noreturn]] void usage_error(const std::string& program, const std::string& message) {
     std::cerr << program << ": " << message << "\n" << kUsage;
@@ -100,6 +102,8 @@ RunOptions parse_command_line(int argc, char** argv, RunOptions o) {
             o.maxVirtualMs = number();
         else if (a == "--quiet")
             o.echoText = false;
+        else if (a == "--frame-stats")
+            o.frameStats = true;
         else if (a == "--disk-free")
             o.diskFreeBytes = number();
         else if (a == "--fail-writes-after")
@@ -176,6 +180,11 @@ RunResult run_on(const RunOptions& options, std::unique_ptr<Backend> backend,
         !m.closeAsked)
         m.backend().hold_exit_screen(m);
     result.windowed = m.backend().window_settings(result.windowScale, result.windowFullscreen);
+    result.frames.backendUs = m.clock.backend_us();
+    result.frames.machineUs = m.clock.now_us();
+    result.frames.ticks = m.clock.ticks();
+    result.frames.retraceWaits = m.clock.retrace_waits();
+    result.frames.presents = m.clock.presents();
     return result;
 }
 
@@ -208,11 +217,28 @@ int main_entry(int argc, char** argv, RunOptions defaults, const std::function<v
         if (!save_host_settings(settingsPath, settings, error))
             std::cerr << options.programName << ": " << error << "\n";
     }
+    if (options.frameStats)
+        std::cerr << options.programName << ": " << describe_frame_stats(result.frames) << "\n";
     if (!result.error.empty()) {
         std::cerr << options.programName << ": " << result.error << "\n";
         return 1;
     }
     return result.exitCode;
+}
+
+std::string describe_frame_stats(const FrameStats& stats) {
+    const double seconds = double(stats.backendUs) / double(kUsPerSecond);
+    auto rate = [&](uint64_t count) {
+        char text[32];
+        std::snprintf(text, sizeof text, "%.1f", seconds > 0 ? double(count) / seconds : 0.0);
+        return std::string(text);
+    };
+    char head[64];
+    std::snprintf(head, sizeof head, "%.2f s (machine time %.2f s): ", seconds,
+                  double(stats.machineUs) / double(kUsPerSecond));
+    return head + std::to_string(stats.ticks) + " display ticks (" + rate(stats.ticks) + "/s), " +
+           std::to_string(stats.retraceWaits) + " retrace waits (" + rate(stats.retraceWaits) +
+           "/s), " + std::to_string(stats.presents) + " presents (" + rate(stats.presents) + "/s)";
 }
 
 }  // namespace host

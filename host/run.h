@@ -44,7 +44,21 @@ struct RunOptions {
     int64_t failWritesAfter = -1;
     bool failRenames = false;    // every rename fails (kAccessDenied)
     bool readOnlyDrive = false;  // every create, write open, rename, delete and mkdir fails
+    bool frameStats = false;     // print the run's display figures (FrameStats) at its end
 };
+
+// How the display went over a run: the machine's ticks against the backend's clock (real
+// time in a window), and what the program and the window did with them.
+struct FrameStats {
+    int64_t backendUs = 0;      // the backend's clock at the end
+    int64_t machineUs = 0;      // machine time at the end
+    uint64_t ticks = 0;         // 70 Hz display ticks begun
+    uint64_t retraceWaits = 0;  // retrace waits the program made (a game: its frames)
+    uint64_t presents = 0;      // pictures handed to the window
+};
+
+// One line of `stats` for people: counts and their rates per second of the backend's clock.
+std::string describe_frame_stats(const FrameStats& stats);
 
 // What a finished run left behind; filled for every backend.
 struct RunResult {
@@ -59,6 +73,7 @@ struct RunResult {
     bool windowed = false;              // a window was shown; the two below describe it
     int windowScale = 0;                // its windowed scale at the end, 0: never chosen
     bool windowFullscreen = false;      // it was fullscreen at the end
+    FrameStats frames;                  // the display's figures
 };
 
 // Parses host options from a command line (see docs/host.md); on a bad option prints a

@@ -121,8 +121,8 @@ void wait_until_retrace() {
     if (m.keyboard.int9 && m.backend().script_finished(m.clock.now_us())) throw ScriptEnded{};
     const int64_t now = m.clock.now_us();
     const int64_t tick = tick_of(now);
-    if (now - tick_start(tick) < kRetraceUs) return;
-    m.clock.sleep_until(tick_start(tick + 1), false);
+    if (now - tick_start(tick) >= kRetraceUs) m.clock.sleep_until(tick_start(tick + 1), false);
+    m.clock.note_retrace_waited();
 }
 
 uint16_t displayed_start_address() {
