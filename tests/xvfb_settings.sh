@@ -23,7 +23,8 @@ run_probe() {
     geometry=""
     # A window found may be one SDL replaces at once: look again until one answers.
     for _ in $(seq 300); do
-        window=$(xdotool search --name '^host_probe$' 2>/dev/null | tail -1 || true)
+        # Only a mapped window: the previous run's may linger, unmapped, while it is torn down.
+        window=$(xdotool search --onlyvisible --name '^host_probe$' 2>/dev/null | tail -1 || true)
         if [ -n "$window" ]; then
             sleep 0.3  # the window manager's size, not the first guess
             geometry=$(xdotool getwindowgeometry "$window" 2>/dev/null | awk '/Geometry/ {print $2}' || true)
