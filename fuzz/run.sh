@@ -2,8 +2,8 @@
 # Builds the libFuzzer harnesses (clang, ASan + UBSan, a build folder of their own) and runs
 # each for SECONDS (default 60): all of them, or the ones named after SECONDS. Corpora grow
 # in build-fuzz/corpus/NAME between runs; seeds come from the generated drive and fuzz/seeds/.
-# Prints each harness's executions; exits non-zero when any harness finds a crash, a leak, a timeout or a broken invariant
-# (the input is kept in build-fuzz/findings/).
+# Prints each harness's executions; exits non-zero when any harness finds a crash, a leak, a
+# timeout or a broken invariant (the input is kept in build-fuzz/findings/).
 set -euo pipefail
 cd "$(dirname "$0")/.."
 seconds=${1:-60}
