@@ -19,7 +19,10 @@ trap cleanup EXIT
 
 start_private_xvfb() {
     # Xvfb picks a free display itself and writes its number to the given descriptor.
-    Xvfb -displayfd 3 -screen 0 "$1" -nolisten tcp 3>"$work/display" 2>"$work/xvfb.log" &
+    # -noreset: the server stays up between the programs a test starts one after the other
+    # (by default it resets when its last client leaves, and a program that starts then finds
+    # no display).
+    Xvfb -displayfd 3 -screen 0 "$1" -nolisten tcp -noreset 3>"$work/display" 2>"$work/xvfb.log" &
     xvfb_pid=$!
     for _ in $(seq 100); do [ -s "$work/display" ] && break; sleep 0.1; done
     [ -s "$work/display" ] || { echo "Xvfb did not start"; cat "$work/xvfb.log"; exit 1; }

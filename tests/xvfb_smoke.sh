@@ -13,6 +13,14 @@ probe="$build/tests/host_probe"
 source "$(dirname "${BASH_SOURCE[0]}")/../scripts/private_xvfb.sh"
 start_window_test 1024x768x24
 
+# With no display to show it on, a windowed run stops with a clear error instead of running on
+# unseen (SDL would fall back on its offscreen driver).
+status=0
+(cd "$work" && env -u WAYLAND_DISPLAY DISPLAY=:no-such-display XDG_RUNTIME_DIR="$work" \
+    timeout 30 "$probe" --idle 1 >"$work/out" 2>"$work/err") || status=$?
+[ "$status" -ne 0 ] || { echo "FAIL: a run with no display succeeded"; cat "$work/out"; exit 1; }
+grep -q 'cannot open a window' "$work/err" || { echo "FAIL: no clear error without a display"; cat "$work/err"; exit 1; }
+
 # Both ways of presenting: the window surface and SDL's renderer (OpenGL, in software here).
 smoke() {
     local video=$1

@@ -82,6 +82,10 @@ class SdlBackend : public Backend {
             error = std::string("cannot open a window: ") + SDL_GetError();
             return false;
         }
+        if (!shows_windows()) {
+            error = "cannot open a window: no display (is DISPLAY or WAYLAND_DISPLAY set?)";
+            return false;
+        }
         const int scale = window_scale(options_);
         chosenScale_ = options_.scale;
         createdWidth_ = kAspectWidth * scale;
@@ -203,6 +207,17 @@ class SdlBackend : public Backend {
     }
 
    private:
+    // False when SDL found no display and fell back on a driver whose windows nobody sees
+    // (offscreen, dummy): the program would run on unseen. Asked for by name, they are fine.
+    static bool shows_windows() {
+        const char* driver = SDL_GetCurrentVideoDriver();
+        if (!driver) return false;
+        const std::string name = driver;
+        if (name != "offscreen" && name != "dummy") return true;
+        const char* asked = SDL_getenv("SDL_VIDEODRIVER");
+        return asked && name == asked;
+    }
+
     // The audio device, opened when the program first asks for sound: the window's first
     // picture does not wait for it, and a run without sound never loads the audio stack.
     SdlAudio* audio() {
