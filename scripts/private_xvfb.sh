@@ -4,6 +4,7 @@
 #   start_window_test SCREEN TOOL...  the same for a window test: first checks that Xvfb,
 #                                  xdotool and each TOOL are installed, then keeps the
 #                                  display libraries' leaks from failing sanitizer builds
+#   find_window TITLE              waits for a shown window titled TITLE; sets window
 # The caller may set probe_pid to a process that is to be ended too.
 
 work=$(mktemp -d)
@@ -45,4 +46,16 @@ start_window_test() {
     # without those libraries, keep leaks fatal for our own code.
     printf 'leak:libdbus-1.so\n' >"$work/lsan.supp"
     export LSAN_OPTIONS="suppressions=$work/lsan.supp:exitcode=0${LSAN_OPTIONS:+:$LSAN_OPTIONS}"
+}
+
+# Waits up to 30 s (a loaded machine may be slow to open it) for a shown top-level window
+# titled exactly $1 and sets `window` to its id; false when none appeared.
+find_window() {
+    window=""
+    for _ in $(seq 300); do
+        window=$(xdotool search --onlyvisible --name "^$1\$" 2>/dev/null | head -1 || true)
+        [ -n "$window" ] && return 0
+        sleep 0.1
+    done
+    return 1
 }

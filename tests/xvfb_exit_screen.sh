@@ -15,16 +15,6 @@ mkdir -p "$work/drive/GAME"
 
 fail() { echo "FAIL: $*"; echo "--- output"; cat "$work/out" 2>/dev/null; echo "--- errors"; cat "$work/err" 2>/dev/null; exit 1; }
 
-find_window() {
-    window=""
-    for _ in $(seq 300); do  # up to 30 s: a loaded machine may be slow to open it
-        window=$(xdotool search --name '^skyraid$' 2>/dev/null | head -1 || true)
-        [ -n "$window" ] && return 0
-        sleep 0.1
-    done
-    return 1
-}
-
 # The program ends within $1 tenths of a second, or this reports that it did not.
 wait_for_exit() {
     for _ in $(seq "$1"); do kill -0 "$probe_pid" 2>/dev/null || break; sleep 0.1; done
@@ -38,7 +28,7 @@ wait_for_exit() {
 # With the exit screen: the window outlives the program's end and shows its message.
 (exec timeout 60 "$game" --drive "$work/drive" --cwd '\GAME\' --scale 2 >"$work/out" 2>"$work/err") &
 probe_pid=$!
-find_window || fail "the game's window did not appear"
+find_window skyraid || fail "the game's window did not appear"
 sleep 1.5
 grep -q . "$work/out" || fail "the game printed no error"
 kill -0 "$probe_pid" 2>/dev/null || fail "the window closed without waiting for a key"
@@ -50,7 +40,7 @@ if [ -s "$work/exit_screen.png" ] && command -v convert >/dev/null; then
     awk -v m="$lit" 'BEGIN { exit !(m > 0.005) }' || fail "no text in the window's top rows (lit share $lit)"
 fi
 [ -n "${KEEP_SHOT:-}" ] && cp "$work/exit_screen.png" "$KEEP_SHOT"
-find_window || fail "the window is gone"
+find_window skyraid || fail "the window is gone"
 xdotool windowfocus "$window" 2>/dev/null || true
 xdotool key space
 wait_for_exit 20 || fail "a key did not close the exit screen"

@@ -18,15 +18,6 @@ sleep 1
 
 fail() { echo "FAIL: $*"; echo "--- errors"; cat "$work/err" 2>/dev/null; exit 1; }
 
-find_window() {
-    window=""
-    for _ in $(seq 300); do
-        window=$(xdotool search --name '^host_probe$' 2>/dev/null | head -1 || true)
-        [ -n "$window" ] && return 0
-        sleep 0.05
-    done
-    return 1
-}
 # The window's inner size once it has settled (up to 5 s), expected $1.
 size_becomes() {
     for _ in $(seq 50); do
@@ -39,7 +30,7 @@ size_becomes() {
 start_probe() {
     (cd "$work" && exec timeout 60 "$probe" --idle 20 "$@" >"$work/out" 2>"$work/err") &
     probe_pid=$!
-    find_window || fail "the window did not appear"
+    find_window host_probe || fail "the window did not appear"
 }
 stop_probe() {
     kill "$probe_pid" 2>/dev/null || true

@@ -29,13 +29,7 @@ smoke() {
     (cd "$work" && exec timeout 60 "$probe" --clicks 3 --timeout 30000 --scale 2 --video "$video" >"$work/out" 2>"$work/err") &
     probe_pid=$!
 
-    window=""
-    for _ in $(seq 100); do
-        window=$(xdotool search --name '^host_probe$' 2>/dev/null | head -1 || true)
-        [ -n "$window" ] && break
-        sleep 0.1
-    done
-    [ -n "$window" ] || { echo "the probe's window did not appear"; cat "$work/err"; exit 1; }
+    find_window host_probe || { echo "the probe's window did not appear"; cat "$work/err"; exit 1; }
     sleep 0.5
 
     fail() { echo "FAIL ($video): $*"; echo "--- probe output"; cat "$work/out"; echo "--- probe errors"; cat "$work/err"; exit 1; }
