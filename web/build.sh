@@ -31,6 +31,17 @@ site=build-web/site
 rm -rf "$site"
 mkdir -p "$site"
 cp web/*.html web/*.css web/page.js "$site"/
+# One page per program from the shared template: name, title, blurb, and the other program.
+make_page() {
+    sed -e "s|@PROGRAM@|$1|g" -e "s|@TITLE@|$2|" -e "s|@BLURB@|$3|" -e "s|@OTHER@|$4|" \
+        -e "s|@OTHER_LINK@|$5|" web/program.html.in >"$site/$1.html"
+}
+make_page velko "velko: sprite animation editor" \
+    "A mouse-driven editor for 28 × 28 sprite animations in 256 colours." \
+    skyraid "Fly your animations in skyraid →"
+make_page skyraid "skyraid: a vertical shoot-'em-up" \
+    "Arrow keys fly the plane, Ctrl fires, Esc ends the game. Click the picture first." \
+    velko "← Draw the sprites in velko"
 for program in editor/velko game/skyraid; do
     cp build-web/$program.js build-web/$program.wasm build-web/$program.data "$site"/
 done
