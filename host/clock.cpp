@@ -59,10 +59,6 @@ bool Clock::present_due() {
            backendUs_ - lastPresentUs_ >= kMaxPresentGapUs;
 }
 
-int64_t Clock::backend_us() {
-    return machine_.backend().now_us();
-}
-
 void Clock::presented() {
     ++presents_;
     // The present's time is not the program's: it is made up in the program's next waits.

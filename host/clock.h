@@ -64,8 +64,6 @@ class Clock {
     // note_retrace_waited, which the VGA's retrace wait calls.
     uint64_t retrace_waits() const { return retraceWaits_; }
     void note_retrace_waited() { ++retraceWaits_; }
-    // The backend's own clock now (real time in a window), in microseconds.
-    int64_t backend_us();
     // True when the tick that just began should be presented: program time has caught up
     // with the backend's clock, or nothing was presented for kMaxPresentGapUs.
     bool present_due();

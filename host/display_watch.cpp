@@ -59,6 +59,8 @@ bool DisplayWatch::changed(const Machine& m, int64_t tick) {
     std::vector<uint8_t> state = display_state(m, tick);
     const bool same = primed_ && state == state_ && memory_.size() == size &&
                       std::memcmp(memory_.data(), memory, size) == 0;
+    graphics_ = m.vga.mode == kGraphicsMode;
+    unchanged_ = same ? unchanged_ + 1 : 0;
     if (same) return false;
     primed_ = true;
     state_ = std::move(state);

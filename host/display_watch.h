@@ -15,11 +15,18 @@ class DisplayWatch {
     // True when what Machine::render would draw may differ from the last time this answered
     // true (always true the first time); keeps what it compared for the next call.
     bool changed(const Machine& m, int64_t tick);
+    // True when the last few answers found the graphics picture unchanged: with no input it
+    // stays so (the text screen's cursor blinks on its own, so text never stands still).
+    bool stands_still() const { return graphics_ && unchanged_ >= kQuietAnswers; }
 
    private:
+    static constexpr int kQuietAnswers = 2;  // unchanged answers before a picture stands still
+
     std::vector<uint8_t> memory_;  // the video memory the picture comes from
     std::vector<uint8_t> state_;   // registers, palette, pointer and cursor
     bool primed_ = false;
+    bool graphics_ = false;  // the last answer was about the graphics picture
+    int unchanged_ = 0;      // answers in a row that found nothing new
 };
 
 }  // namespace host

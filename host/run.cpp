@@ -180,7 +180,7 @@ RunResult run_on(const RunOptions& options, std::unique_ptr<Backend> backend,
         !m.closeAsked)
         m.backend().hold_exit_screen(m);
     result.windowed = m.backend().window_settings(result.windowScale, result.windowFullscreen);
-    result.frames.backendUs = m.clock.backend_us();
+    result.frames.backendUs = m.backend().now_us();
     result.frames.machineUs = m.clock.now_us();
     result.frames.ticks = m.clock.ticks();
     result.frames.retraceWaits = m.clock.retrace_waits();

@@ -36,7 +36,6 @@ constexpr int kMicrosecondsPerMs = 1000;
 constexpr int64_t kPumpIntervalUs = 1000;
 // A rest over a still picture wakes at least this often all the same.
 constexpr int kRestWakeMs = 1000;
-constexpr int kQuietTicks = 2;  // unchanged presents in a row before the picture counts as still
 
 // The window scale: the option, or the largest whole multiple of 320 x 240 that fits.
 int window_scale(const RunOptions& options) {
@@ -170,10 +169,6 @@ class SdlBackend : public Backend {
     void present(Machine& m) override {
         update_host_pointer(m);
         const bool changed = watch_.changed(m, Machine::tick_of(m.now_us()));
-        // Only the graphics picture stands still between inputs; the text screen's cursor
-        // blinks on its own.
-        graphics_ = m.vga.mode == kGraphicsMode;
-        unchangedTicks_ = changed || dirty_ ? 0 : unchangedTicks_ + 1;
         if (!changed && !dirty_) return;
         presenter_->show(m.render(true), dirty_);
         dirty_ = false;
@@ -230,9 +225,7 @@ class SdlBackend : public Backend {
 
     // Nothing on the screen can change without input: a graphics picture that stayed the
     // same for a few ticks, nothing waiting to be redrawn, and no key held (it would repeat).
-    bool still() const {
-        return graphics_ && !dirty_ && unchangedTicks_ >= kQuietTicks && keysDown_.empty();
-    }
+    bool still() const { return watch_.stands_still() && !dirty_ && keysDown_.empty(); }
 
     // Controllers, once the first picture is out: opening them (and the device scan behind
     // it) does not hold up the window's first picture. Controllers already plugged in arrive
@@ -434,9 +427,7 @@ class SdlBackend : public Backend {
     DisplayWatch watch_;
     bool dirty_ = true;
     bool hostPointerHidden_ = false;
-    bool graphics_ = false;   // the last present showed the graphics mode
-    int unchangedTicks_ = 0;  // presents in a row that found nothing new
-    int chosenScale_ = 0;     // scale to remember: the option's, or the user's window size
+    int chosenScale_ = 0;  // scale to remember: the option's, or the user's window size
     int createdWidth_ = 0, createdHeight_ = 0;  // the window's size when it opened
 };
 

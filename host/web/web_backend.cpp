@@ -72,7 +72,6 @@ constexpr uint8_t kOpaque = 255;
 // A program that polls for input over a still picture, reading no time, rests until the next
 // event, waking at least this often.
 constexpr double kQuietWakeMs = 500;
-constexpr int kQuietTicks = 2;  // unchanged presents in a row before the picture counts as still
 
 enum EventType { kNone = 0, kPointer = 1, kButton = 2, kKey = 3, kRedraw = 4 };
 
@@ -132,10 +131,6 @@ class WebBackend : public Backend {
             web_hide_pointer(driverPointer ? 1 : 0);
         }
         const bool changed = watch_.changed(m, Machine::tick_of(m.now_us()));
-        // Only the graphics picture stands still between inputs; the text screen's cursor
-        // blinks on its own.
-        graphics_ = m.vga.mode == kGraphicsMode;
-        unchangedTicks_ = changed || dirty_ ? 0 : unchangedTicks_ + 1;
         if (!changed && !dirty_) return;
         dirty_ = false;
         const Picture picture = m.render(true);
@@ -161,9 +156,7 @@ class WebBackend : public Backend {
    private:
     // Nothing on the screen can change without input: a graphics picture that stayed the
     // same for a few ticks, and no key held (it would repeat).
-    bool still() const {
-        return graphics_ && !dirty_ && unchangedTicks_ >= kQuietTicks && keysDown_.empty();
-    }
+    bool still() const { return watch_.stands_still() && !dirty_ && keysDown_.empty(); }
 
     void handle(const WebEvent& e, Machine& m) {
         switch (e.type) {
@@ -199,8 +192,6 @@ class WebBackend : public Backend {
     DisplayWatch watch_;
     bool dirty_ = true;
     bool pointerHidden_ = false;
-    bool graphics_ = false;   // the last present showed the graphics mode
-    int unchangedTicks_ = 0;  // presents in a row that found nothing new
     std::set<int> keysDown_;  // keys held now (scan | kExtendedKey)
 };
 
