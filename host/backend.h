@@ -29,9 +29,13 @@ class Backend {
     // Sleeps until `deadline_us`, or until the next input event when `wakeOnInput`.
     virtual void wait(int64_t deadline_us, bool wakeOnInput) = 0;
     // The program polls for input and has read no time since its last poll, so nothing it
-    // shows can change without input: a backend whose picture has stood still may sleep past
-    // `deadline_us` until the next input event. Otherwise the same as wait(deadline_us, true).
-    virtual void rest(int64_t deadline_us) { wait(deadline_us, true); }
+    // shows can change without input: a backend whose picture has stood still, and still
+    // shows all that `machine` holds, may sleep past `deadline_us` until the next input event.
+    // Otherwise the same as wait(deadline_us, true).
+    virtual void rest(const Machine& machine, int64_t deadline_us) {
+        (void)machine;
+        wait(deadline_us, true);
+    }
     // Delivers pending input (moves, buttons, keys, close) into the machine.
     virtual void pump(Machine& machine) = 0;
     // Shows a new display tick's picture; the machine calls it at every 70 Hz tick.

@@ -79,7 +79,7 @@ void Clock::sleep(int64_t deadline, bool wakeOnInput, bool mayRest) {
         const int64_t nextTick = tick_start(tick_of(now) + 1);
         const int64_t until = backend_deadline(std::min(deadline, nextTick));
         if (mayRest)
-            machine_.backend().rest(until);
+            machine_.backend().rest(machine_, until);
         else
             machine_.backend().wait(until, wakeOnInput);
     }

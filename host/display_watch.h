@@ -15,11 +15,16 @@ class DisplayWatch {
     // True when what Machine::render would draw may differ from the last time this answered
     // true (always true the first time); keeps what it compared for the next call.
     bool changed(const Machine& m, int64_t tick);
-    // True when the last few answers found the graphics picture unchanged: with no input it
-    // stays so (the text screen's cursor blinks on its own, so text never stands still).
-    bool stands_still() const { return graphics_ && unchanged_ >= kQuietAnswers; }
+    // True when the last few answers found the graphics picture unchanged and `m` at `tick`
+    // still shows it (nothing drawn since, no page flip waiting for the retrace): with no
+    // input it stays so. The text screen's cursor blinks on its own, so text never stands
+    // still. Called by a window backend before it rests.
+    bool stands_still(const Machine& m, int64_t tick) const;
 
    private:
+    // True when `m` at `tick` shows what the last answer kept; `state` gets its registers.
+    bool shows_kept(const Machine& m, int64_t tick, std::vector<uint8_t>& state) const;
+
     static constexpr int kQuietAnswers = 2;  // unchanged answers before a picture stands still
 
     std::vector<uint8_t> memory_;  // the video memory the picture comes from

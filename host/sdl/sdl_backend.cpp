@@ -144,8 +144,8 @@ class SdlBackend : public Backend {
 
     // Over a still picture nothing can change before the next event: one wake-up instead of
     // one at every tick.
-    void rest(int64_t deadline) override {
-        if (input_.holding() || !still()) {
+    void rest(const Machine& m, int64_t deadline) override {
+        if (input_.holding() || !still(m)) {
             wait(deadline, true);
             return;
         }
@@ -224,8 +224,11 @@ class SdlBackend : public Backend {
     }
 
     // Nothing on the screen can change without input: a graphics picture that stayed the
-    // same for a few ticks, nothing waiting to be redrawn, and no key held (it would repeat).
-    bool still() const { return watch_.stands_still() && !dirty_ && keysDown_.empty(); }
+    // same for a few ticks with nothing drawn since, nothing waiting to be redrawn, and no key held
+    // (it would repeat).
+    bool still(const Machine& m) const {
+        return watch_.stands_still(m, Machine::tick_of(m.now_us())) && !dirty_ && keysDown_.empty();
+    }
 
     // Controllers, once the first picture is out: opening them (and the device scan behind
     // it) does not hold up the window's first picture. Controllers already plugged in arrive

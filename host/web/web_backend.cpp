@@ -111,8 +111,8 @@ class WebBackend : public Backend {
 
     // Over a still picture nothing can change before the next event: the page wakes the
     // program then, and the browser runs nothing for it meanwhile.
-    void rest(int64_t deadline) override {
-        if (input_.holding() || !still()) {
+    void rest(const Machine& m, int64_t deadline) override {
+        if (input_.holding() || !still(m)) {
             wait(deadline, true);
             return;
         }
@@ -155,8 +155,10 @@ class WebBackend : public Backend {
 
    private:
     // Nothing on the screen can change without input: a graphics picture that stayed the
-    // same for a few ticks, and no key held (it would repeat).
-    bool still() const { return watch_.stands_still() && !dirty_ && keysDown_.empty(); }
+    // same for a few ticks with nothing drawn since, and no key held (it would repeat).
+    bool still(const Machine& m) const {
+        return watch_.stands_still(m, Machine::tick_of(m.now_us())) && !dirty_ && keysDown_.empty();
+    }
 
     void handle(const WebEvent& e, Machine& m) {
         switch (e.type) {

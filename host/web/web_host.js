@@ -34,6 +34,7 @@
     host.waitForInput = (resume, ms) => {
         const timer = setTimeout(wake, ms);
         function wake() {
+            if (inputWaiter !== wake) return;  // already woken
             clearTimeout(timer);
             inputWaiter = null;
             resume();
@@ -41,9 +42,11 @@
         inputWaiter = wake;
     };
 
+    // The program wakes once the page's handler has queued all it has (a button change comes
+    // with its pointer position), not in the middle of it.
     function push(event) {
         events.push(event);
-        if (inputWaiter) inputWaiter();
+        if (inputWaiter) queueMicrotask(inputWaiter);
     }
     host.firstPictureMs = null;  // page time of the first picture (benchmarks read it)
     host.pictures = 0;           // pictures drawn so far

@@ -32,7 +32,7 @@ class CountingWindow : public host::Backend {
         if (wakeOnInput) ++counts_.tickWaits;
         now_ = std::max(now_, deadline);
     }
-    void rest(int64_t deadline) override {
+    void rest(const host::Machine&, int64_t deadline) override {
         ++counts_.rests;
         now_ = std::max(now_, deadline);
     }

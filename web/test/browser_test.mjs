@@ -99,13 +99,20 @@ async function screen(page) {
     return { width, height, data: Uint8Array.from(data) };
 }
 
-// The canvas once it has stopped changing (a box may still be drawing).
-async function settledScreen(page) {
+const same = (a, b) => Buffer.compare(Buffer.from(a.data), Buffer.from(b.data)) === 0;
+
+// The canvas once it has stopped changing (a box may still be drawing); with `from`, once it
+// has first become different from that picture (the program may not have answered yet).
+async function settledScreen(page, from = null) {
     let last = await screen(page);
+    for (let i = 0; from && same(last, from) && i < 100; ++i) {
+        await sleep(50);
+        last = await screen(page);
+    }
     for (let i = 0; i < 30; ++i) {
         await sleep(150);
         const next = await screen(page);
-        if (Buffer.compare(Buffer.from(next.data), Buffer.from(last.data)) === 0) return next;
+        if (same(next, last)) return next;
         last = next;
     }
     return last;
@@ -180,8 +187,9 @@ await check('the editor starts and shows its panel beside the file panel', async
 });
 
 await check('a click on the canvas after Edit paints the cell in the picked colour', async () => {
+    const panel = await screen(editor);
     await click(editor, ...EDIT);
-    const before = await settledScreen(editor);
+    const before = await settledScreen(editor, panel);
     paintedColour = pixel(before, ...PICK_FROM);
     assert.notDeepEqual(pixel(before, ...cellCorner), paintedColour, 'pick a colour the cell lacks');
     await click(editor, ...PICK_FROM, 'right');
