@@ -34,6 +34,11 @@ class PictureScaler {
     // picture's size changed; otherwise only the picture rows that differ from the last
     // picture drawn, within their changed columns. Returns the target rectangles written.
     std::vector<ViewRect> draw(const Picture& picture, const PixelTarget& target, bool full);
+    // The picture's top row in the target as drawn last (empty before the first draw): the
+    // least a window can be sent to count a picture that equals the last one as a frame.
+    ViewRect top_row() const {
+        return ViewRect{view_.x, view_.y, view_.width, view_.height > 0 ? 1 : 0};
+    }
 
    private:
     // Recomputes the view and the pixel maps for a new target or picture size.

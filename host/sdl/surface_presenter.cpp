@@ -30,9 +30,13 @@ class SurfacePresenter : public Presenter {
         const SDL_PixelFormat* f = target->format;
         const PixelTarget pixels{static_cast<uint8_t*>(target->pixels), target->w, target->h,
                                  target->pitch, PixelLayout{f->Rshift, f->Gshift, f->Bshift}};
-        const std::vector<ViewRect> written = scaler_.draw(picture, pixels, full);
+        std::vector<ViewRect> written = scaler_.draw(picture, pixels, full);
         if (SDL_MUSTLOCK(target)) SDL_UnlockSurface(target);
-        if (written.empty()) return;
+        // A new picture that looks like the last (a page flip between equal pages) still
+        // reaches the window as a frame, so the window keeps the display's pace; one row of
+        // unchanged pixels is the cheapest way to say so.
+        if (written.empty()) written.push_back(scaler_.top_row());
+        if (written.front().width < 1 || written.front().height < 1) return;
         rects_.clear();
         for (const ViewRect& r : written) {
             rects_.push_back(SDL_Rect{r.x, r.y, r.width, r.height});
