@@ -5,6 +5,7 @@
 #include <algorithm>
 #include <chrono>
 #include <cstdio>
+#include <cstdlib>
 #include <filesystem>
 #include <set>
 #include <thread>
@@ -28,6 +29,17 @@ namespace {
 
 constexpr int kDecorationAllowance = 64;  // title bar and panels the usable bounds may not count
 constexpr int kMaxScreenshots = 9999;
+
+// With no session bus to join, libdbus would run dbus-launch to start one for SDL's
+// screensaver and input-method calls: a bus daemon left behind after the program, and a
+// search of the whole PATH before the window can open. Without a bus those calls just fail.
+void keep_dbus_from_autolaunching() {
+    if (std::getenv("DBUS_SESSION_BUS_ADDRESS")) return;
+    const char* runtime = std::getenv("XDG_RUNTIME_DIR");
+    std::error_code ignored;
+    if (runtime && std::filesystem::exists(std::filesystem::path(runtime) / "bus", ignored)) return;
+    setenv("DBUS_SESSION_BUS_ADDRESS", "disabled:", 0);
+}
 constexpr int kFallbackScale = 2;  // when the desktop cannot be measured
 constexpr int kMicroseconds = 1000000;
 constexpr int kMicrosecondsPerMs = 1000;
@@ -77,6 +89,7 @@ class SdlBackend : public Backend {
         // Without the renderer the window surface is plain memory sent to the display, not a
         // texture drawn by a (software) OpenGL.
         if (!gpu) SDL_SetHint(SDL_HINT_FRAMEBUFFER_ACCELERATION, "0");
+        keep_dbus_from_autolaunching();
         if (SDL_Init(SDL_INIT_VIDEO | SDL_INIT_EVENTS) != 0) {
             error = std::string("cannot open a window: ") + SDL_GetError();
             return false;
