@@ -29,6 +29,14 @@ namespace {
 
 constexpr int kDecorationAllowance = 64;  // title bar and panels the usable bounds may not count
 constexpr int kMaxScreenshots = 9999;
+constexpr int kFallbackScale = 2;  // when the desktop cannot be measured
+constexpr int kMicroseconds = 1000000;
+constexpr int kMicrosecondsPerMs = 1000;
+// A program that polls without pause asks for input far more often than it can arrive; the
+// window system is asked at most this often (each asking costs several system calls).
+constexpr int64_t kPumpIntervalUs = 1000;
+// A rest over a still picture wakes at least this often all the same.
+constexpr int kRestWakeMs = 1000;
 
 // With no session bus to join, libdbus would run dbus-launch to start one for SDL's
 // screensaver and input-method calls: a bus daemon left behind after the program, and a
@@ -40,14 +48,13 @@ void keep_dbus_from_autolaunching() {
     if (runtime && std::filesystem::exists(std::filesystem::path(runtime) / "bus", ignored)) return;
     setenv("DBUS_SESSION_BUS_ADDRESS", "disabled:", 0);
 }
-constexpr int kFallbackScale = 2;  // when the desktop cannot be measured
-constexpr int kMicroseconds = 1000000;
-constexpr int kMicrosecondsPerMs = 1000;
-// A program that polls without pause asks for input far more often than it can arrive; the
-// window system is asked at most this often (each asking costs several system calls).
-constexpr int64_t kPumpIntervalUs = 1000;
-// A rest over a still picture wakes at least this often all the same.
-constexpr int kRestWakeMs = 1000;
+
+// The programs read keys as scan codes and never take text, so Xlib's input method has
+// nothing to compose: without a compose table SDL starts about 10 ms sooner (in a UTF-8
+// locale Xlib parses the large table twice while SDL opens the input method).
+void skip_compose_table() {
+    setenv("XCOMPOSEFILE", "/dev/null", 0);
+}
 
 // The window scale: the option, or the largest whole multiple of 320 x 240 that fits.
 int window_scale(const RunOptions& options) {
@@ -90,6 +97,7 @@ class SdlBackend : public Backend {
         // texture drawn by a (software) OpenGL.
         if (!gpu) SDL_SetHint(SDL_HINT_FRAMEBUFFER_ACCELERATION, "0");
         keep_dbus_from_autolaunching();
+        skip_compose_table();
         if (SDL_Init(SDL_INIT_VIDEO | SDL_INIT_EVENTS) != 0) {
             error = std::string("cannot open a window: ") + SDL_GetError();
             return false;
