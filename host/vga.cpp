@@ -25,10 +25,16 @@ std::vector<uint8_t> Vga::displayed_indices() const {
     if (chain4()) return {linear.begin(), linear.begin() + vga::kLinearSize};
     std::vector<uint8_t> indices(vga::kLinearSize);
     const int pitch = crtc[vga::kCrtcOffset] * 2;
-    for (int y = 0; y < vga::kHeight; ++y)
-        for (int x = 0; x < vga::kWidth; ++x)
-            indices[size_t(y) * vga::kWidth + x] =
-                planes[x & 3][static_cast<uint16_t>(displayedStart + y * pitch + x / 4)];
+    constexpr int kPlanes = 4;  // pixel x comes from plane x % 4, byte x / 4 of its row
+    for (int y = 0; y < vga::kHeight; ++y) {
+        uint8_t* row = &indices[size_t(y) * vga::kWidth];
+        const int rowStart = displayedStart + y * pitch;
+        for (int plane = 0; plane < kPlanes; ++plane) {
+            const uint8_t* source = planes[plane].data();
+            for (int column = 0; column < vga::kWidth / kPlanes; ++column)
+                row[column * kPlanes + plane] = source[static_cast<uint16_t>(rowStart + column)];
+        }
+    }
     return indices;
 }
 
