@@ -1,5 +1,8 @@
 #include "dac.h"
 
+#include <bit>
+#include <cstring>
+
 #include "machine.h"
 
 namespace host {
@@ -42,16 +45,22 @@ Picture Dac::colour(const std::vector<uint8_t>& indices, int width, int height) 
     f.width = width;
     f.height = height;
     f.rgb.resize(size_t(width) * height * 3);
-    std::array<std::array<uint8_t, 3>, dac::kEntries> rgb8;
+    if (indices.empty()) return f;
+    // Each entry's three bytes in one word, stored four bytes at a time: the fourth byte
+    // lands on the next pixel's red, which that pixel then overwrites.
+    static_assert(std::endian::native == std::endian::little, "red must be the word's first byte");
+    std::array<uint32_t, dac::kEntries> packed;
     for (int i = 0; i < dac::kEntries; ++i)
-        for (int c = 0; c < 3; ++c) rgb8[i][c] = dac::to_8bit(rgb[i][c]);
-    for (size_t i = 0; i < indices.size(); ++i) {
-        const auto& c = rgb8[indices[i] & pelMask];
-        uint8_t* px = &f.rgb[i * 3];
-        px[0] = c[0];
-        px[1] = c[1];
-        px[2] = c[2];
+        packed[i] = uint32_t(dac::to_8bit(rgb[i][0])) | uint32_t(dac::to_8bit(rgb[i][1])) << 8 |
+                    uint32_t(dac::to_8bit(rgb[i][2])) << 16;
+    uint8_t* out = f.rgb.data();
+    const size_t last = indices.size() - 1;
+    for (size_t i = 0; i < last; ++i) {
+        const uint32_t word = packed[indices[i] & pelMask];
+        std::memcpy(out + i * 3, &word, sizeof word);
     }
+    const uint32_t word = packed[indices[last] & pelMask];
+    std::memcpy(out + last * 3, &word, 3);  // the last pixel has no byte to spare after it
     return f;
 }
 
