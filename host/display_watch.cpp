@@ -42,10 +42,6 @@ std::vector<uint8_t> display_state(const Machine& m, int64_t tick) {
     return s;
 }
 
-}  // namespace
-
-namespace {
-
 // The memory the picture of `m` comes from: text cells, chained or unchained video memory.
 std::pair<const uint8_t*, size_t> display_memory(const Machine& m) {
     if (m.vga.mode != kGraphicsMode) return {&m.text.chars[0][0], sizeof m.text.chars};
