@@ -7,6 +7,7 @@
 #include "formats/dac_levels.h"
 #include "formats/palette_file.h"
 #include "tools/vka/animation_io.h"
+#include "tools/vka/errors.h"
 #include "tools/vka/gif_codec.h"
 #include "vka_fixture.h"
 
@@ -176,6 +177,21 @@ TEST(VkaImport, RefusesWithAReasonAndLeavesTheOutputAlone) {
         EXPECT_EQ(vka_test::read_bytes(dir.path("OLD.VKA")), before) << c.files[0];
         for (const auto& entry : std::filesystem::directory_iterator(dir.path("")))
             EXPECT_EQ(entry.path().string().find("partial"), std::string::npos) << entry.path();
+    }
+}
+
+// A GIF whose reader stops with an error giflib has no text for (found by fuzzing): the
+// import is refused with a message, not a crash on the missing text.
+TEST(VkaImport, AGifErrorWithoutTextIsStillRefusedWithAReason) {
+    const std::filesystem::path file =
+        std::filesystem::path(VELKO_SOURCE_DIR) / "tests/vka/data/gif_error_without_text.gif";
+    const std::vector<uint8_t> bytes = vka_test::read_bytes(file.string());
+    ASSERT_FALSE(bytes.empty());
+    try {
+        vka::decode_gif("odd.gif", bytes.data(), bytes.size(), 30);
+        FAIL() << "the damaged GIF was accepted";
+    } catch (const vka::Failure& failure) {
+        EXPECT_NE(std::string(failure.what()).find("odd.gif: "), std::string::npos);
     }
 }
 
