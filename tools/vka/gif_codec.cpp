@@ -12,6 +12,13 @@ namespace vka {
 
 namespace {
 
+// giflib's text for an error code; it has none for codes outside its table (a reader can be
+// left holding one), so those get a plain word instead of a null pointer.
+const char* gif_error_text(int code) {
+    const char* text = GifErrorString(code);
+    return text ? text : "unknown error";
+}
+
 constexpr int kGifColourBits = 8;      // 256-entry colour tables
 constexpr int kMsPerCentisecond = 10;  // GIF durations count hundredths of a second
 constexpr char kLoopExtensionId[] = "NETSCAPE2.0";
@@ -29,7 +36,7 @@ int append_bytes(GifFileType* gif, const GifByteType* data, int length) {
 void check(int result, GifFileType* gif, const char* step) {
     if (result != GIF_OK)
         throw Failure(std::string("cannot write the GIF (") + step + ": " +
-                      GifErrorString(gif->Error) + ")");
+                      gif_error_text(gif->Error) + ")");
 }
 
 struct GifWriterCloser {
@@ -49,7 +56,7 @@ std::vector<uint8_t> encode_gif(const GifMovie& movie) {
     std::vector<uint8_t> out;
     int error = 0;
     std::unique_ptr<GifFileType, GifWriterCloser> gif(EGifOpen(&out, append_bytes, &error));
-    if (!gif) throw Failure(std::string("cannot write the GIF (") + GifErrorString(error) + ")");
+    if (!gif) throw Failure(std::string("cannot write the GIF (") + gif_error_text(error) + ")");
     EGifSetGifVersion(gif.get(), true);  // extensions need GIF89a
 
     GifColorType colours[kPaletteEntries];
@@ -96,7 +103,7 @@ std::vector<uint8_t> encode_gif(const GifMovie& movie) {
     }
     GifFileType* raw = gif.release();
     if (EGifCloseFile(raw, &error) != GIF_OK)
-        throw Failure(std::string("cannot write the GIF (") + GifErrorString(error) + ")");
+        throw Failure(std::string("cannot write the GIF (") + gif_error_text(error) + ")");
     return out;
 }
 
@@ -181,9 +188,9 @@ DecodedImage decode_gif(const std::string& name, const uint8_t* bytes, size_t le
     ByteSource source{bytes, length, 0};
     int error = 0;
     std::unique_ptr<GifFileType, GifReaderCloser> gif(DGifOpen(&source, take_bytes, &error));
-    if (!gif) throw Failure(name + ": a damaged or truncated GIF (" + GifErrorString(error) + ")");
+    if (!gif) throw Failure(name + ": a damaged or truncated GIF (" + gif_error_text(error) + ")");
     const auto broken = [&](const char* what) {
-        return Failure(name + ": " + what + " (" + GifErrorString(gif->Error) + ")");
+        return Failure(name + ": " + what + " (" + gif_error_text(gif->Error) + ")");
     };
     Screen screen{gif->SWidth, gif->SHeight, {}, {}, {}};
     if (screen.width < 1 || screen.height < 1 ||
