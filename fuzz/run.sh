@@ -26,7 +26,7 @@ declare -A seeds=(
     [script]="tests/scenarios/*.txt"
     [dos_path]="fuzz/seeds/dos_path"
     [host_settings]="fuzz/seeds/host_settings"
-    [vka_images]="docs/plane.gif docs/panel.png $drive/PAL/*.PAL $drive/ANIM/PLANE1.VKA"
+    [vka_images]="docs/plane.gif docs/panel.png $drive/PAL/*.PAL $drive/ANIM/PLANE1.VKA tests/vka/data/*.gif"
 )
 order=(animation palette config game_data pictures wav script dos_path host_settings vka_images)
 if [ $# -gt 1 ]; then order=("${@:2}"); fi
